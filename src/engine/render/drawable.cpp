@@ -1,0 +1,12 @@
+#include "engine/render/drawable.h"
+
+#include <algorithm>
+
+namespace engine::render {
+
+glm::u8vec4 DrawContext::Color(glm::vec4 c) const {
+    auto b = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    return {b(c.r), b(c.g), b(c.b), b(c.a * alpha)};
+}
+
+}  // namespace engine::render

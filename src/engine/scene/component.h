@@ -1,0 +1,90 @@
+#pragma once
+// The base of everything that gives a scene object behaviour or looks.
+//
+// Hooks, in the order they run:
+//   OnCreate   once, the first time the object is active in the tree, after every field and reference set
+//              by its template (the whole template is built before any hook runs);
+//   OnEnable   each time the component becomes active and enabled (right after OnCreate the first time);
+//   OnStart    once, in the frame's first-frame phase, before the component's first OnUpdate;
+//   OnUpdate   every frame while active and enabled;
+//   OnDisable  each time it stops being active and enabled (also before OnDestroy);
+//   OnDestroy  once, when the object or the component is destroyed. Subscriptions bound to the
+//              component, and its object's children, are still live here.
+// An exception thrown by a hook is logged with the object's path; the frame goes on.
+#include <string>
+
+#include "engine/core/lifetime.h"
+
+namespace engine {
+
+class Object;
+class Runtime;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    Object& object() const { return *object_; }
+    /// The object's name.
+    const std::string& name() const;
+    /// The runtime of the tree the object lives in; throws when the object is not in a runtime's tree.
+    Runtime& runtime() const;
+
+    /// Ends after OnDestroy: whatever is bound to it stops then.
+    Lifetime& lifetime() { return lifetime_; }
+    bool destroyed() const { return destroyed_; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    /// Enabled and on an object that is active in the tree.
+    bool activeAndEnabled() const { return live_; }
+
+    /// Removes this component from its object, running OnDisable and OnDestroy now.
+    void Destroy();
+
+    /// A sibling component of type T, or null.
+    template <class T>
+    T* Get() const;
+
+    /// The registered type name (as content files spell it), or a compiler name for unregistered types.
+    const std::string& typeName() const;
+
+protected:
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate(float /*dt*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    /// Whether OnUpdate is worth calling; components that never update can say no and cost nothing per frame.
+    virtual bool wantsUpdate() const { return true; }
+
+private:
+    friend class Object;
+    friend class SceneTree;
+    friend class TypeRegistry;
+
+    // Runs one hook, logging what it throws with the object's path.
+    void RunHook(void (Component::*hook)(), const char* what);
+    void Activate();    // create (once) and enable, when enabled
+    void Deactivate();  // disable when live
+    void RunStart();
+    void RunUpdate(float dt);
+    void Teardown();  // disable, destroy, end the lifetime
+
+    Object* object_ = nullptr;
+    std::size_t tree_index_ = 0;
+    mutable const std::string* type_name_ = nullptr;
+    Lifetime lifetime_;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool live_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// A rectangle laid out inside its parent's rectangle by anchors, as interface widgets are. The object's
+// local position is the pivot's place in the parent; the rectangle is measured from the pivot, in the
+// parent's units (canvas pixels under a canvas). Objects without a RectTransform under a rectangle see a
+// parent rectangle of no size at their parent's origin.
+#include <glm/glm.hpp>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+struct Rect {
+    glm::vec2 min{0, 0};
+    glm::vec2 size{0, 0};
+    glm::vec2 max() const { return min + size; }
+    glm::vec2 center() const { return min + size * 0.5f; }
+    bool Contains(glm::vec2 p) const {
+        return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
+    }
+};
+
+class RectTransform : public Component {
+public:
+    glm::vec2 anchorMin() const { return anchor_min_; }
+    glm::vec2 anchorMax() const { return anchor_max_; }
+    glm::vec2 pivot() const { return pivot_; }
+    glm::vec2 anchoredPosition() const { return anchored_; }
+    glm::vec2 sizeDelta() const { return size_delta_; }
+
+    void SetAnchors(glm::vec2 min, glm::vec2 max);
+    void SetPivot(glm::vec2 pivot);
+    void SetAnchoredPosition(glm::vec2 p);
+    void SetSizeDelta(glm::vec2 s);
+    /// Sets the size along the axes that are not stretched by the anchors (Unity-style SetSize).
+    void SetSize(glm::vec2 size);
+
+    /// The rectangle relative to the pivot, in local units.
+    Rect rect() const;
+    glm::vec2 size() const { return rect().size; }
+
+    /// The rectangle of the parent that this one is laid out in.
+    Rect ParentRect() const;
+    /// Puts the object where its anchors say; run by the layout pass and by every setter.
+    void Apply();
+
+    /// World positions of the four corners: bottom left, top left, top right, bottom right.
+    void WorldCorners(glm::vec2 out[4]) const;
+    /// Whether a world point falls inside the rectangle.
+    bool ContainsWorld(glm::vec2 world) const;
+
+    /// Lays out a subtree top-down (the frame's layout pass calls it on the root).
+    static void LayoutTree(Object& root);
+
+protected:
+    void OnCreate() override { Apply(); }
+    bool wantsUpdate() const override { return false; }
+
+private:
+    glm::vec2 anchor_min_{0.5f, 0.5f};
+    glm::vec2 anchor_max_{0.5f, 0.5f};
+    glm::vec2 pivot_{0.5f, 0.5f};
+    glm::vec2 anchored_{0, 0};
+    glm::vec2 size_delta_{100, 100};
+};
+
+}  // namespace engine

@@ -96,7 +96,8 @@ def part(shape, fill, sh=None, k=5, sw=None, hl=None, line=True, tf=None):
     g_close = "</g>" if tf else ""
     out.append(g_open)
     if sh is None:
-        sh = shade(fill)
+        sh = shade(fill) if fill.startswith("#") else ""
+
     if sh and k:
         out.append(f'<clipPath id="{cid}">{shape.emit()}</clipPath>')
         out.append(shape.emit(fill=sh, stroke="none"))

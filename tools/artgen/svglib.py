@@ -177,6 +177,11 @@ def write_all(out_dir, reg=None):
         path = os.path.join(out_dir, name + ".svg")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         text = svg(w, h, body, sw, attrs, defs)
+        # number clip ids per file so that files only change when their drawing does
+        import re
+        seen = {}
+        text = re.sub(r'(?<=id=")c\d+|(?<=url\(#)c\d+',
+                      lambda m: seen.setdefault(m.group(0), f"c{len(seen) + 1}"), text)
         old = open(path).read() if os.path.exists(path) else None
         if old != text:
             with open(path, "w") as f:

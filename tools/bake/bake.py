@@ -243,8 +243,8 @@ def main(argv):
             if old.get(key, {}).get("hash") == h and os.path.exists(dst):
                 info = old[key]["info"]
             else:
-                info = svg_info(src, "content/art/" + rel)
-                bake_svg(src, dst, info, "content/art/" + rel)
+                info = svg_info(src, os.path.join(content, "art", rel))
+                bake_svg(src, dst, info, os.path.join(content, "art", rel))
                 changed.append(key)
         except BakeError as e:
             errors.append(str(e))
@@ -267,7 +267,7 @@ def main(argv):
             if old.get(key, {}).get("hash") == h and os.path.exists(dst):
                 figs = old[key]["info"]
             else:
-                figs = bake_score(src, dst, "content/sound/" + rel)
+                figs = bake_score(src, dst, os.path.join(content, "sound", rel))
                 changed.append(key)
                 figures[rel] = figs
         except BakeError as e:
@@ -277,7 +277,7 @@ def main(argv):
 
     removed = []
     for key, ent in old.items():
-        if key not in new and not any(e.startswith("content/" + key + ":") for e in errors):
+        if key not in new and not any(e.startswith(os.path.join(content, key) + ":") for e in errors):
             p = os.path.join(out, ent.get("out", ""))
             if ent.get("out") and os.path.exists(p):
                 os.remove(p)

@@ -225,7 +225,7 @@ def _layer_table(h):
 
 def render_note(n, sec_per_beat, out, offset, wrap):
     """Add note n into out (array of floats) at sample offset; wrap for loops."""
-    spec, attack, release = INSTRUMENTS[n.inst]
+    voice, attack, release = INSTRUMENTS[n.inst]
     sr = SAMPLE_RATE
     dur = n.length * sec_per_beat
     total = int((dur + release) * sr)
@@ -244,7 +244,7 @@ def render_note(n, sec_per_beat, out, offset, wrap):
         else:
             e = 0.5 + 0.5 * math.cos(math.pi * min(1.0, (i - hold_n) / rel_n))
         env[i] = e * n.vol
-    if spec == "noise":
+    if voice == "noise":
         rnd = random.Random(n.midi * 7919 + int(n.start * 1000))
         lp = 0.0
         a = min(0.9, freq / 4000.0)      # pitch sets the brightness
@@ -261,7 +261,7 @@ def render_note(n, sec_per_beat, out, offset, wrap):
             d *= k
         return
     mask = TABLE_SIZE - 1
-    for harm, ratio, amp, decay, cents in spec:
+    for harm, ratio, amp, decay, cents in voice:
         t = _layer_table(harm)
         f = freq * ratio * 2 ** (cents / 1200)
         if f * max(h[0] for h in harm) > sr * 0.45:

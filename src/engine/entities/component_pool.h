@@ -8,12 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/type_name.h"
 #include "engine/entities/entity.h"
 
 namespace engine::ecs::detail {
-
-/// Readable name of a type for messages ("game::Score", not a mangled symbol).
-std::string Demangle(const std::type_info& type);
 
 /// One address per type, the same in every translation unit: keys the pools without any global counter.
 template <class T>

@@ -1,23 +1,10 @@
 #include "engine/entities/world.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
-
-#include <cstdlib>
 
 #include "engine/entities/system.h"
 
 namespace engine::ecs {
-
-namespace detail {
-std::string Demangle(const std::type_info& type) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string out = (status == 0 && name) ? name : type.name();
-    std::free(name);
-    return out;
-}
-}  // namespace detail
 
 World::World(jobs::JobQueue* jobs) : jobs_(jobs) {}
 

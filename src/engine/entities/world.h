@@ -96,7 +96,7 @@ public:
     const T& Get(Entity e) const {
         if (const T* t = TryGet<T>(e)) return *t;
         RequireAlive(e, "Get");
-        throw UsageError("ecs: entity has no " + detail::Demangle(typeid(T)));
+        throw UsageError("ecs: entity has no " + TypeName(typeid(T)));
     }
 
     /// e's T, or null when e is dead or has none.
@@ -195,7 +195,7 @@ private:
     template <class T>
     detail::Pool<T>& PoolFor() {
         auto& slot = pools_[detail::TypeKey<T>()];
-        if (!slot) slot = std::make_unique<detail::Pool<T>>(detail::Demangle(typeid(T)));
+        if (!slot) slot = std::make_unique<detail::Pool<T>>(TypeName(typeid(T)));
         return static_cast<detail::Pool<T>&>(*slot);
     }
 

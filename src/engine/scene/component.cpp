@@ -1,13 +1,11 @@
 #include "engine/scene/component.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <typeindex>
 
 #include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene_tree.h"
 
@@ -21,10 +19,7 @@ const std::string& DemangledName(const std::type_info& t) {
     std::lock_guard lock(mutex);
     auto [it, fresh] = names.try_emplace(t);
     if (fresh) {
-        int status = 0;
-        char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
-        std::string full = d ? d : t.name();
-        std::free(d);
+        std::string full = TypeName(t);
         auto colon = full.rfind("::");
         it->second = colon == std::string::npos ? full : full.substr(colon + 2);
     }

@@ -2,6 +2,7 @@
 // Our JSON value: null, bool, integer, number, string, array and object. Objects keep their members in
 // the order they were added, so that written files read in a stable, declared order.
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>

@@ -96,6 +96,8 @@ struct HttpClient::Worker {
         curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, timeoutMs);
         curl_easy_setopt(t.easy, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
         curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+        // Otherwise dropping a transfer that is still looking up its host waits for the lookup to end.
+        curl_easy_setopt(t.easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(t.easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.job.maxBytes));
         curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Worker::OnData);

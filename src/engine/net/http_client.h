@@ -19,6 +19,7 @@ struct HttpResponse {
     bool ok() const { return error.empty(); }
 };
 
+/// Owned by one thread (the frame loop's), which makes every call; only the transfers run elsewhere.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;

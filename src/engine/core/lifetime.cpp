@@ -30,8 +30,7 @@ void Lifetime::End() {
 }
 
 std::size_t Lifetime::live() const {
-    return static_cast<std::size_t>(
-        std::count_if(bound_.begin(), bound_.end(), [](const auto& b) { return !b->disposed(); }));
+    return static_cast<std::size_t>(std::count_if(bound_.begin(), bound_.end(), [](const auto& b) { return !b->disposed(); }));
 }
 
 }  // namespace engine

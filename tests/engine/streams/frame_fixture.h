@@ -16,7 +16,7 @@
 namespace engine::testing {
 
 class FrameFixture : public ::testing::Test {
-protected:
+public:
     static constexpr double kStep = 1.0 / 60.0;
 
     FrameFixture() {
@@ -44,7 +44,10 @@ protected:
     }
 
     std::uint64_t frame() const { return time_.frame; }
+    Scheduler& scheduler() { return scheduler_; }
+    Broker& broker() { return broker_; }
 
+protected:
     MainThreadQueue queue_;
     Scheduler scheduler_{queue_};
     Broker broker_{scheduler_};

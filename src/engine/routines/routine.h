@@ -10,7 +10,8 @@
 //   a Stream<T>       its next value (T), e.g. `int n = co_await Next(clicks)` or `co_await stream.First()`;
 //                     if the stream completes first, the whole routine is stopped quietly, as if its owner ended
 //   anything with `bool done() const` (tweens, clips, loads): polled once per Tick until true
-// An await that is already satisfied when reached (Until with a true predicate, Seconds(0), a done()
+// If the routine is stopped from inside its own body, the body runs on to its next co_await, which never
+// returns. An await that is already satisfied when reached (Until with a true predicate, Seconds(0), a done()
 // awaitable that is done) continues at once. Otherwise the first check is in the next Tick, and the
 // checks after that once per Tick. Predicates run on the main thread, inside Tick.
 #include <concepts>
@@ -36,6 +37,8 @@ enum class Poll { Wait, Resume, Stop };
 void Park(RoutineTask& task, std::coroutine_handle<> h, std::function<Poll()> poll);
 /// The runner's clock as of its last Tick.
 double Clock(const RoutineTask& task, bool real);
+/// True once the routine was stopped (possibly from inside its own body, which is still running).
+bool Stopped(const RoutineTask& task);
 /// The label the routine was started with.
 const std::string& Label(const RoutineTask& task);
 }  // namespace detail
@@ -148,14 +151,24 @@ template <class T>
 struct IsStream : std::false_type {};
 template <class T>
 struct IsStream<Stream<T>> : std::true_type {};
+template <class T>
+struct IsWaitNext : std::false_type {};
+template <class T>
+struct IsWaitNext<WaitNext<T>> : std::true_type {};
 
 /// Suspends until poll says so. ready() is checked once before suspending.
 template <class Ready, class PollFn>
 struct PollAwaiter {
     Ready ready;
     PollFn poll;
-    bool await_ready() { return ready(); }
-    void await_suspend(Routine::Handle h) { Park(*h.promise().task, h, poll); }
+    bool await_ready() { return false; }
+    bool await_suspend(Routine::Handle h) {
+        auto& task = *h.promise().task;
+        if (Stopped(task)) return true;  // never returns: the frame goes once the body has suspended
+        if (ready()) return false;
+        Park(task, h, poll);
+        return true;
+    }
     void await_resume() {}
 };
 template <class Ready, class PollFn>
@@ -165,6 +178,7 @@ struct ChildAwaiter {
     Routine child;
     bool await_ready() { return !child; }
     std::coroutine_handle<> await_suspend(Routine::Handle parent) {
+        if (Stopped(*parent.promise().task)) return std::noop_coroutine();
         auto& p = child.handle().promise();
         p.task = parent.promise().task;
         p.parent = parent;
@@ -185,6 +199,7 @@ struct NextAwaiter {
 
     bool await_ready() { return false; }
     void await_suspend(Routine::Handle h) {
+        if (Stopped(*h.promise().task)) return;
         stream.First().Subscribe(
             wait, [this](const T& v) { value.emplace(v); }, [this] { ended = true; }, Label(*h.promise().task));
         Park(*h.promise().task, h, [this] {
@@ -221,7 +236,7 @@ auto Routine::promise_type::await_transform(A&& a) {
         return detail::ChildAwaiter{std::move(a)};
     } else if constexpr (detail::IsStream<D>::value) {
         return detail::NextAwaiter<typename D::value_type>{a, {}, {}, false};
-    } else if constexpr (requires { typename D::value_type; } && std::is_same_v<D, WaitNext<typename D::value_type>>) {
+    } else if constexpr (detail::IsWaitNext<D>::value) {
         return detail::NextAwaiter<typename D::value_type>{a.stream, {}, {}, false};
     } else {
         static_assert(Pollable<A>,

@@ -85,6 +85,10 @@ double Clock(const RoutineTask& task, bool real) {
     return real ? r->now.real_time : r->now.time;
 }
 
+bool Stopped(const RoutineTask& task) {
+    return task.over;
+}
+
 const std::string& Label(const RoutineTask& task) {
     return task.label;
 }

@@ -46,6 +46,8 @@ public:
     std::uint64_t frame() const { return time_.frame; }
     Scheduler& scheduler() { return scheduler_; }
     Broker& broker() { return broker_; }
+    RoutineRunner& runner() { return runner_; }
+    Lifetime& owner() { return owner_; }
 
 protected:
     MainThreadQueue queue_;

@@ -219,14 +219,26 @@ TEST_P(RoutinesStop, FrameIsDestroyedAndNeverResumed) {
     EXPECT_TRUE(log::TakeErrors().empty());
 }
 
+std::string EndName(const ::testing::TestParamInfo<End>& info) {
+    switch (info.param) {
+        case End::OwnerFromOutside:
+            return "OwnerFromOutside";
+        case End::HandleFromOutside:
+            return "HandleFromOutside";
+        case End::OwnerFromOwnBody:
+            return "OwnerFromOwnBody";
+        case End::OwnerFromChildBody:
+            return "OwnerFromChildBody";
+        case End::StreamCompletes:
+            return "StreamCompletes";
+    }
+    return "?";
+}
+
 INSTANTIATE_TEST_SUITE_P(All, RoutinesStop,
                          ::testing::Values(End::OwnerFromOutside, End::HandleFromOutside, End::OwnerFromOwnBody,
                                            End::OwnerFromChildBody, End::StreamCompletes),
-                         [](const auto& info) {
-                             const char* names[] = {"OwnerFromOutside", "HandleFromOutside", "OwnerFromOwnBody",
-                                                    "OwnerFromChildBody", "StreamCompletes"};
-                             return std::string(names[static_cast<int>(info.param)]);
-                         });
+                         EndName);
 
 TEST_F(Routines, StartingOnAnEndedOwnerRunsNothing) {
     Lifetime ended;

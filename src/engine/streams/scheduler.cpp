@@ -81,6 +81,15 @@ public:
             core);
     }
 
+    static Stream<FrameTime> Every(const std::shared_ptr<Core>& core, Phase phase) {
+        return Source<FrameTime>(core, phase, false, [](Observer<FrameTime> down, Core&) {
+            return [down](const FrameTime& t, detail::Chain&) {
+                down.next(t);
+                return true;
+            };
+        });
+    }
+
     static Stream<Unit> Once(const std::shared_ptr<Core>& core, double seconds, bool real) {
         return Source<Unit>(core, Phase::Update, true, [seconds, real](Observer<Unit> down, Core& c) {
             const double due = c.Clock(real) + seconds;
@@ -119,21 +128,10 @@ void Scheduler::Tick(Phase phase, const FrameTime& time) {
 }
 
 Stream<FrameTime> Scheduler::EveryUpdate() const {
-    return Core::Source<FrameTime>(core_, Phase::Update, false, [](Observer<FrameTime> down, Core&) {
-        return [down](const FrameTime& t, detail::Chain&) {
-            down.next(t);
-            return true;
-        };
-    });
+    return Core::Every(core_, Phase::Update);
 }
-
 Stream<FrameTime> Scheduler::EveryAfterUpdate() const {
-    return Core::Source<FrameTime>(core_, Phase::AfterUpdate, false, [](Observer<FrameTime> down, Core&) {
-        return [down](const FrameTime& t, detail::Chain&) {
-            down.next(t);
-            return true;
-        };
-    });
+    return Core::Every(core_, Phase::AfterUpdate);
 }
 
 Stream<Unit> Scheduler::NextFrame() const {

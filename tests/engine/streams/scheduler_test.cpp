@@ -44,7 +44,7 @@ TEST_P(StreamsSchedulerTiming, FiresInTheExpectedFrames) {
     EXPECT_EQ(fired, c.expected);
 }
 
-auto Every(Stream<FrameTime> (Scheduler::*source)() const) {
+auto Per(Stream<FrameTime> (Scheduler::*source)() const) {
     return [source](Scheduler& s) { return (s.*source)().Select([](const FrameTime&) { return Unit{}; }); };
 }
 auto Timer(double seconds) {
@@ -56,33 +56,23 @@ auto Interval(double seconds) {
 
 constexpr double kFrames = 1.0 / 60.0;
 
+/// Every frame from `first` to the last one run.
+Frames From(std::uint64_t first) {
+    Frames f;
+    for (auto i = first; i <= 12; ++i) f.push_back(i);
+    return f;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     All, StreamsSchedulerTiming,
     ::testing::Values(
-        TimingCase{"EveryUpdateFromUpdate",
-                   Every(&Scheduler::EveryUpdate),
-                   At::DuringUpdate,
-                   {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        TimingCase{"EveryUpdateFromAfterUpdate",
-                   Every(&Scheduler::EveryUpdate),
-                   At::DuringAfterUpdate,
-                   {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        TimingCase{"EveryUpdateBetweenFrames",
-                   Every(&Scheduler::EveryUpdate),
-                   At::BetweenFrames,
-                   {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        TimingCase{"EveryAfterUpdateFromUpdate",
-                   Every(&Scheduler::EveryAfterUpdate),
-                   At::DuringUpdate,
-                   {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        TimingCase{"EveryAfterUpdateFromAfterUpdate",
-                   Every(&Scheduler::EveryAfterUpdate),
-                   At::DuringAfterUpdate,
-                   {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-        TimingCase{"EveryAfterUpdateBetweenFrames",
-                   Every(&Scheduler::EveryAfterUpdate),
-                   At::BetweenFrames,
-                   {3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        TimingCase{"EveryUpdateFromUpdate", Per(&Scheduler::EveryUpdate), At::DuringUpdate, From(3)},
+        TimingCase{"EveryUpdateFromAfterUpdate", Per(&Scheduler::EveryUpdate), At::DuringAfterUpdate, From(3)},
+        TimingCase{"EveryUpdateBetweenFrames", Per(&Scheduler::EveryUpdate), At::BetweenFrames, From(3)},
+        TimingCase{"EveryAfterUpdateFromUpdate", Per(&Scheduler::EveryAfterUpdate), At::DuringUpdate, From(2)},
+        TimingCase{"EveryAfterUpdateFromAfterUpdate", Per(&Scheduler::EveryAfterUpdate), At::DuringAfterUpdate,
+                   From(3)},
+        TimingCase{"EveryAfterUpdateBetweenFrames", Per(&Scheduler::EveryAfterUpdate), At::BetweenFrames, From(3)},
         TimingCase{"NextFrameFromUpdate", [](Scheduler& s) { return s.NextFrame(); }, At::DuringUpdate, {3}},
         TimingCase{"NextFrameFromAfterUpdate", [](Scheduler& s) { return s.NextFrame(); }, At::DuringAfterUpdate, {3}},
         TimingCase{"NextFrameBetweenFrames", [](Scheduler& s) { return s.NextFrame(); }, At::BetweenFrames, {3}},

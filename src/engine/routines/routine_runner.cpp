@@ -82,7 +82,7 @@ void Park(RoutineTask& task, std::coroutine_handle<> h, std::function<Poll()> po
 double Clock(const RoutineTask& task, bool real) {
     auto r = task.runner.lock();
     if (!r) return 0;
-    return real ? r->now.real_time : r->now.time;
+    return real ? r->now.realTime : r->now.time;
 }
 
 bool Stopped(const RoutineTask& task) {

@@ -1,20 +1,12 @@
 #pragma once
 // The clock the runtime hands to everything that runs per frame.
-#include <cstdint>
+#include "engine/core/frame_time.h"
 
 namespace engine {
 
-struct FrameTime {
-    float dt = 0;             ///< game seconds since the previous frame (scaled; zero while paused)
-    float real_dt = 0;        ///< wall-clock seconds since the previous frame
-    std::uint64_t frame = 0;  ///< frames since start, the current one included
-    double time = 0;          ///< game seconds since start
-    double real_time = 0;     ///< wall-clock seconds since start
-};
-
 /// The phases of a frame in which the Scheduler fires its sources. Update runs before the scene's own
 /// per-frame work is finished with; AfterUpdate runs after it (cameras, layout, late fix-ups).
-enum class Phase { Update, AfterUpdate };
+enum class FramePhase { Update, AfterUpdate };
 
 namespace detail {
 /// Timers are due once the clock is within this much of their due time, so that a run of fixed steps

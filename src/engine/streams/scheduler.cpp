@@ -26,12 +26,12 @@ public:
 
     explicit Core(MainThreadQueue& queue) : queue_(queue) {}
 
-    void Add(Phase phase, const ChainPtr& chain, bool timer, Step step) {
+    void Add(FramePhase phase, const ChainPtr& chain, bool timer, Step step) {
         if (chain->disposed()) return;
         List(phase).push_back(std::make_shared<Entry>(Entry{chain, std::move(step), tick_, timer}));
     }
 
-    void Tick(Phase phase, const FrameTime& time) {
+    void Tick(FramePhase phase, const FrameTime& time) {
         if (ticking_) throw UsageError("Scheduler::Tick called from inside a tick");
         ticking_ = true;
         ++tick_;
@@ -49,11 +49,11 @@ public:
         ticking_ = false;
     }
 
-    double Clock(bool real) const { return real ? now_.real_time : now_.time; }
+    double Clock(bool real) const { return real ? now_.realTime : now_.time; }
 
     void After(double seconds, ChainPtr chain, std::function<void()> fire) override {
         const double due = Clock(false) + seconds;
-        Add(Phase::Update, chain, true, [due, fire = std::move(fire)](const FrameTime& t, detail::Chain&) {
+        Add(FramePhase::Update, chain, true, [due, fire = std::move(fire)](const FrameTime& t, detail::Chain&) {
             if (!Reached(t.time, due)) return true;
             fire();
             return false;
@@ -72,7 +72,7 @@ public:
 
     /// A stream that adds one step per subscription; make(down, core) builds the step.
     template <class T, class Make>
-    static Stream<T> Source(const std::shared_ptr<Core>& core, Phase phase, bool timer, Make make) {
+    static Stream<T> Source(const std::shared_ptr<Core>& core, FramePhase phase, bool timer, Make make) {
         std::weak_ptr<Core> weak = core;
         return Stream<T>(
             [weak, phase, timer, make](Observer<T> down, const ChainPtr& chain) {
@@ -81,7 +81,7 @@ public:
             core);
     }
 
-    static Stream<FrameTime> Every(const std::shared_ptr<Core>& core, Phase phase) {
+    static Stream<FrameTime> Every(const std::shared_ptr<Core>& core, FramePhase phase) {
         return Source<FrameTime>(core, phase, false, [](Observer<FrameTime> down, Core&) {
             return [down](const FrameTime& t, detail::Chain&) {
                 down.next(t);
@@ -91,10 +91,10 @@ public:
     }
 
     static Stream<Unit> Once(const std::shared_ptr<Core>& core, double seconds, bool real) {
-        return Source<Unit>(core, Phase::Update, true, [seconds, real](Observer<Unit> down, Core& c) {
+        return Source<Unit>(core, FramePhase::Update, true, [seconds, real](Observer<Unit> down, Core& c) {
             const double due = c.Clock(real) + seconds;
             return [down, due, real](const FrameTime& t, detail::Chain&) {
-                if (!Reached(real ? t.real_time : t.time, due)) return true;
+                if (!Reached(real ? t.realTime : t.time, due)) return true;
                 down.next(Unit{});
                 down.completed();
                 return false;
@@ -113,7 +113,7 @@ private:
         bool timer;
         bool finished = false;
     };
-    std::vector<std::shared_ptr<Entry>>& List(Phase phase) { return phase == Phase::Update ? update_ : after_; }
+    std::vector<std::shared_ptr<Entry>>& List(FramePhase phase) { return phase == FramePhase::Update ? update_ : after_; }
 
     std::vector<std::shared_ptr<Entry>> update_, after_;
     std::uint64_t tick_ = 0;
@@ -123,19 +123,19 @@ private:
 Scheduler::Scheduler(MainThreadQueue& queue) : core_(std::make_shared<Core>(queue)) {}
 Scheduler::~Scheduler() = default;
 
-void Scheduler::Tick(Phase phase, const FrameTime& time) {
+void Scheduler::Tick(FramePhase phase, const FrameTime& time) {
     core_->Tick(phase, time);
 }
 
 Stream<FrameTime> Scheduler::EveryUpdate() const {
-    return Core::Every(core_, Phase::Update);
+    return Core::Every(core_, FramePhase::Update);
 }
 Stream<FrameTime> Scheduler::EveryAfterUpdate() const {
-    return Core::Every(core_, Phase::AfterUpdate);
+    return Core::Every(core_, FramePhase::AfterUpdate);
 }
 
 Stream<Unit> Scheduler::NextFrame() const {
-    return Core::Source<Unit>(core_, Phase::Update, false, [](Observer<Unit> down, Core&) {
+    return Core::Source<Unit>(core_, FramePhase::Update, false, [](Observer<Unit> down, Core&) {
         return [down](const FrameTime&, detail::Chain&) {
             down.next(Unit{});
             down.completed();
@@ -154,7 +154,7 @@ Stream<Unit> Scheduler::TimerReal(double seconds) const {
 Stream<std::int64_t> Scheduler::Interval(double seconds) const {
     if (!(seconds > 0) || !std::isfinite(seconds))
         throw UsageError("Scheduler::Interval needs a positive period, got " + std::to_string(seconds));
-    return Core::Source<std::int64_t>(core_, Phase::Update, true, [seconds](Observer<std::int64_t> down, Core& c) {
+    return Core::Source<std::int64_t>(core_, FramePhase::Update, true, [seconds](Observer<std::int64_t> down, Core& c) {
         return [down, seconds, due = c.Clock(false) + seconds, count = std::int64_t{0}](const FrameTime& t,
                                                                                         detail::Chain& chain) mutable {
             while (!chain.disposed() && Reached(t.time, due)) {

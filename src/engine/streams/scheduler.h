@@ -1,6 +1,6 @@
 #pragma once
 // The frame sources. The runtime owns one Scheduler and, once per frame, drains the MainThreadQueue, calls
-// Tick(Phase::Update, time), runs the scene's updates and routines, then calls Tick(Phase::AfterUpdate, time).
+// Tick(FramePhase::Update, time), runs the scene's updates and routines, then calls Tick(FramePhase::AfterUpdate, time).
 //
 // When sources fire: a subscription never fires in the tick it was made in; it first fires at the next
 // tick of its phase.
@@ -33,7 +33,7 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     /// Fires the sources of one phase. Not reentrant.
-    void Tick(Phase phase, const FrameTime& time);
+    void Tick(FramePhase phase, const FrameTime& time);
 
     Stream<FrameTime> EveryUpdate() const;
     Stream<FrameTime> EveryAfterUpdate() const;

@@ -30,14 +30,14 @@ public:
     void Step(F during_update = [] {}) {
         time_.frame += 1;
         time_.dt = static_cast<float>(kStep * time_scale_);
-        time_.real_dt = static_cast<float>(kStep);
+        time_.realDt = static_cast<float>(kStep);
         time_.time += kStep * time_scale_;
-        time_.real_time += kStep;
+        time_.realTime += kStep;
         queue_.Drain();
-        scheduler_.Tick(Phase::Update, time_);
+        scheduler_.Tick(FramePhase::Update, time_);
         during_update();
         runner_.Tick(time_);
-        scheduler_.Tick(Phase::AfterUpdate, time_);
+        scheduler_.Tick(FramePhase::AfterUpdate, time_);
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) Step();

@@ -1,6 +1,8 @@
 #include "engine/runtime/runtime.h"
 
 #include "engine/core/log.h"
+#include "engine/entities/system.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/rect_transform.h"
 
 namespace engine {
@@ -17,6 +19,8 @@ struct Runtime::Pass final : Disposable {
 
 Runtime::Runtime(Options options)
     : options_(options),
+      jobs_(options.jobWorkers),
+      loader_(catalog_, assets::LoaderOptions{.workers = options.loadWorkers}),
       random_(options.seed),
       screen_(options.screen),
       pixel_density_(options.pixelDensity),
@@ -26,6 +30,7 @@ Runtime::~Runtime() {
     tree_.root().DestroyChildren();
     tree_.CollectGarbage();
     lifetime_.End();
+    loader_.Shutdown();
     passes_.clear();
     // Slots end newest first, so that a service made later (which may use an earlier one) goes first.
     while (!slot_order_.empty()) {
@@ -38,6 +43,10 @@ Runtime::~Runtime() {
             }
         last.reset();
     }
+}
+
+Handle Component::Start(Routine routine) {
+    return runtime().routines().Start(*this, std::move(routine));
 }
 
 Handle Runtime::AddPass(Phase phase, std::function<void(const FrameTime&)> pass, Lifetime& owner) {
@@ -71,12 +80,24 @@ void Runtime::Step(float realDt) {
     time_.realTime += realDt;
     time_.time += time_.dt;
 
-    RunPhase(Phase::Input);     // touches become pointer events
-    RunPhase(Phase::Entities);  // the entity world's initialisation group
-    RunPhase(Phase::Early);     // main-thread work, per-frame and next-frame streams, timers; scenes change here
+    RunPhase(Phase::Input);  // touches become pointer events
+    if (ecs::SystemGroup* init = world_.FindGroup(kInitializationGroup)) {
+        try {
+            init->Update(time_);
+        } catch (const std::exception& e) {
+            log::Error("entity systems failed: {}", e.what());
+        }
+    }
+    RunPhase(Phase::Entities);
+    main_thread_.Drain();  // work that other threads posted
+    loader_.Update();
+    scheduler_.Tick(FramePhase::Update, time_);  // per-frame and next-frame streams, timers
+    RunPhase(Phase::Early);                      // scenes change here
     tree_.RunStarts();
     tree_.RunUpdates(time_.dt);
-    RunPhase(Phase::Update);  // routines, tweens, clips, the after-update stream
+    routines_.Tick(time_);
+    RunPhase(Phase::Update);  // tweens, clips
+    scheduler_.Tick(FramePhase::AfterUpdate, time_);
     RectTransform::LayoutTree(tree_.root());
     RunPhase(Phase::Late);  // work that needs the laid-out tree
     RunPhase(Phase::Draw);

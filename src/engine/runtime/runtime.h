@@ -11,12 +11,20 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/assets/catalog.h"
+#include "engine/assets/loader.h"
 #include "engine/core/calendar.h"
 #include "engine/core/frame_time.h"
 #include "engine/core/lifetime.h"
 #include "engine/core/random.h"
+#include "engine/entities/world.h"
+#include "engine/jobs/job_queue.h"
+#include "engine/routines/routine_runner.h"
 #include "engine/scene/scene_tree.h"
 #include "engine/scene/schema.h"
+#include "engine/streams/broker.h"
+#include "engine/streams/main_thread_queue.h"
+#include "engine/streams/scheduler.h"
 
 namespace engine {
 
@@ -27,7 +35,13 @@ public:
         glm::ivec2 screen{720, 1280};
         /// Pixels per point on high-density screens (2 on a retina desktop).
         float pixelDensity = 1;
+        /// Worker threads of the entity world's jobs and of the asset loader.
+        unsigned jobWorkers = 2;
+        unsigned loadWorkers = 2;
     };
+
+    /// The entity world's group that runs in every frame before the per-frame streams.
+    static constexpr const char* kInitializationGroup = "Initialization";
 
     explicit Runtime(Options options);
     Runtime(const Runtime&) = delete;
@@ -44,6 +58,14 @@ public:
     LocalTime now() const { return calendar_.Now(time_.realTime); }
     /// Things bound here live for the run.
     Lifetime& lifetime() { return lifetime_; }
+
+    MainThreadQueue& mainThread() { return main_thread_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Broker& broker() { return broker_; }
+    RoutineRunner& routines() { return routines_; }
+    ecs::World& world() { return world_; }
+    assets::Catalog& catalog() { return catalog_; }
+    assets::Loader& loader() { return loader_; }
 
     glm::vec2 screen() const { return screen_; }
     void SetScreen(glm::ivec2 size) { screen_ = size; }
@@ -80,6 +102,14 @@ private:
     void RunPhase(Phase phase);
 
     Options options_;
+    MainThreadQueue main_thread_;
+    Scheduler scheduler_{main_thread_};
+    Broker broker_{scheduler_};
+    RoutineRunner routines_;
+    jobs::JobQueue jobs_;
+    ecs::World world_{&jobs_};
+    assets::Catalog catalog_;
+    assets::Loader loader_;
     Lifetime lifetime_;
     TypeRegistry types_;
     FrameTime time_;
@@ -94,5 +124,15 @@ private:
     std::vector<std::shared_ptr<void>> slot_order_;
     SceneTree tree_;  // last: destroyed first, while the services above still stand
 };
+
+template <class T>
+Stream<T> Component::Receive() const {
+    return runtime().broker().Receive<T>();
+}
+
+template <class T>
+void Component::Publish(const T& message) const {
+    runtime().broker().Publish(message);
+}
 
 }  // namespace engine

@@ -31,6 +31,10 @@ void ThrowEmptyRef(const std::type_info& type) {
     throw UsageError("empty reference to a " + DemangledName(type) + " (never set, or destroyed)");
 }
 
+std::string LabelOf(const Component& c) {
+    return c.object().path() + " (" + c.typeName() + ")";
+}
+
 const std::string& Component::name() const {
     return object_->name();
 }

@@ -19,6 +19,9 @@ namespace engine {
 
 class Object;
 class Runtime;
+class Routine;
+template <class T>
+class Stream;
 
 class Component {
 public:
@@ -53,6 +56,15 @@ public:
     const std::string& typeName() const;
 
 protected:
+    // Shorthands for the runtime's services, bound to this component (defined in runtime/runtime.h).
+    /// Every T published on the runtime's broker from now on, as long as this component lives.
+    template <class T>
+    Stream<T> Receive() const;
+    template <class T>
+    void Publish(const T& message) const;
+    /// Starts a routine that ends with this component.
+    Handle Start(Routine routine);
+
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
@@ -86,5 +98,12 @@ private:
     bool live_ = false;
     bool destroyed_ = false;
 };
+
+/// Components own what is bound to them (streams, routines, tweens).
+inline Lifetime& LifetimeOf(Component& c) {
+    return c.lifetime();
+}
+/// "path (Type)", for error lines.
+std::string LabelOf(const Component& c);
 
 }  // namespace engine

@@ -173,6 +173,13 @@ private:
     Lifetime lifetime_;
 };
 
+inline Lifetime& LifetimeOf(Object& o) {
+    return o.lifetime();
+}
+inline std::string LabelOf(const Object& o) {
+    return o.path();
+}
+
 template <class T>
 T* Component::Get() const {
     return object_->Get<T>();

@@ -74,8 +74,8 @@ def drawer_unit():
 def toy_box():
     body = "M12 92h276v104q0 12-12 12H24q-12 0-12-12z"
     return (shadow(150, 212, 140, 7)
-            + part(P("M26 92L46 8h208l20 84z"), "#d65a4c", sh="#b94a3e", k=0)                 # lid, tipped back
-            + part(P("M52 20h196l14 60H38z"), "#e36a5a", sh=None, k=0, sw=2.5)
+            + part(P("M26 92L42 34h216l16 58z"), "#d65a4c", sh="#b94a3e", k=0)                # lid, tipped back
+            + part(P("M54 44h192l10 38H44z"), "#e36a5a", sh=None, k=0, sw=2.5)
             + part(P(body), CORAL, sh="#d65a4c", hl=hl("M24 110v40"))
             + part(R(22, 82, 256, 22, 8), DARK, sh=None, k=0)                              # the open top
             + part(R(6, 92, 288, 18, 6), GOLD, sh="#e8a93a", k=3)
@@ -88,11 +88,15 @@ def laundry_basket():
     body = "M16 52h188l-18 118H34z"
     weave = "".join(f"M0 {y}h220" for y in range(72, 172, 18)) + "".join(f"M{x} 40v140" for x in range(34, 200, 22))
     return (shadow(110, 172, 90, 6)
-            + part(P("M40 54q6-34 40-34 26 0 34 30v30q-10 8-18 0V60q-6-16-18-16-14 0-20 14z"), SKY, sh=SKY2, k=3)   # towel
+            + part(P("M30 48q10-34 44-32 26 2 34 32z"), SKY, sh=SKY2, k=3)                       # heap of washing
+            + part(P("M96 48q14-28 46-24 28 4 30 24z"), GOLD, sh="#e8a93a", k=3)
             + part(P(body), WOOD, sh=MIDWOOD) + clip(body, line(weave, 3, MIDWOOD))
-            + part(P("M150 46q20-16 34 4l10 34q2 10-8 10t-12-10z"), CORAL2, sh="#e28474", k=3)      # sock over the rim
-            + part(R(6, 40, 208, 18, 9), WOOD2, hl=hl("M20 46h60"))
-            + part(R(18, 44, 20, 8, 4), DARK, sh=None, k=0, sw=2) + part(R(182, 44, 20, 8, 4), DARK, sh=None, k=0, sw=2))
+            + part(R(6, 40, 208, 18, 9), WOOD2, hl=hl("M20 46h40"))
+            + part(R(18, 44, 20, 8, 4), DARK, sh=None, k=0, sw=2) + part(R(182, 44, 20, 8, 4), DARK, sh=None, k=0, sw=2)
+            + part(P("M52 46h44v50q-5 7-11 0-5 7-11 0-5 7-11 0-5 7-11 0z"), SKY, sh=SKY2, k=3)          # towel over the rim
+            + line("M52 62h44", 3, CREAM)
+            + part(P("M140 46h24v40q0 8 8 12l8 4q6 6 0 12-4 4-12 2l-18-8q-10-6-10-16z"), CORAL2, sh="#e28474", k=3)  # sock
+            + line("M140 56h24", 3, CREAM))
 
 
 def plant_stand():

@@ -371,7 +371,7 @@ def deck_chair():
 LIT = {"#fff2b3", "#ffe08a", "#ffe9a6", GOLD}
 
 
-def night(body, tint="#2e3a6e", t=0.42):
+def night(body, tint="#3a3674", t=0.38):
     """The evening shift: every colour drawn toward a deep blue, except the line and lit things."""
     def sub(m):
         c = m.group(0).lower()

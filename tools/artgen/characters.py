@@ -63,19 +63,33 @@ def shopkeeper(mood):
             + part(P("M58 80q4-40 52-40t52 40z"), CORAL, k=3) + part(R(48, 74, 124, 16, 8), CREAM, sh=PALE, k=0)
             + f'<path d="M86 136q12-10 24 0 12-10 24 0-12 8-24 2-12 6-24-2z" fill="#9c6139" stroke="{L}" stroke-width="2.5"/>'
             + face(110, 108, mood, gap=20, eye_y=0).replace(f'M{110 - 12} {108 + 16}', f'M{110 - 12} {108 + 26}')
-            .replace(f'M{110 - 7} {108 + 18}', f'M{110 - 7} {108 + 30}'))
+            .replace(f'M{110 - 7} {108 + 18}q7 5 14 0', f'M{110 - 8} {108 + 44}q8 6 16 0'))
 
 
 def cat(mood):
-    tail = "M170 130q40-10 30-60" if mood == "happy" else "M170 140q40 4 30 -30"
-    return (f'<ellipse cx="110" cy="196" rx="80" ry="8" fill="{L}" fill-opacity=".16" stroke="none"/>'
-            + line(tail, 16) + line(tail, 9, ORANGE)
-            + part(P("M60 190c-14-60 10-96 60-96s70 40 56 96z"), ORANGE, hl=hl("M76 120q10-14 26-18"))
-            + line("M120 110v20M140 112l-4 18M158 124l-8 14", 5, "#d67f2e")
-            + part(E(118, 190, 18, 8), "#f8bb6c", k=0) + part(E(80, 190, 18, 8), "#f8bb6c", k=0)
-            + part(P("M22 40l0-36 30 22q18-6 36 0l30-22v36c16 56-112 56-96 0z"), "#f8bb6c", hl=hl("M30 40q2-8 6-12"))
-            + face(70, 56, mood, gap=18).replace(f'fill="{CORAL}"', 'fill="#f08f86"')
-            + line("M40 72h-22M40 78l-20 6M100 72h22M100 78l20 6", 2))
+    """A sitting cat seen from the front-left: the head rests on the chest, so they read as one animal."""
+    tail = "M168 176q42 0 36-50q-4-22 6-34" if mood == "happy" else "M166 180q40 14 40-20q0-18-14-22"
+    if mood == "happy":
+        eyes = line("M68 64q7-9 14 0M106 64q7-9 14 0", 4)
+        mouth = f'<path d="M86 82q8 14 16 0z" fill="#f08f86" stroke="{L}" stroke-width="2.5"/>'
+    else:
+        eyes = (dot(75, 64, 5) + dot(113, 64, 5) + dot(76.5, 62.5, 1.6, "#ffffff") + dot(114.5, 62.5, 1.6, "#ffffff"))
+        mouth = line("M86 80q4 5 8 0 4 5 8 0", 2.5)
+    return (f'<ellipse cx="118" cy="196" rx="88" ry="8" fill="{L}" fill-opacity=".16" stroke="none"/>'
+            + line(tail, 18) + line(tail, 10, ORANGE)
+            + part(P("M58 196c-10-44 0-92 40-108h40c40 14 48 64 36 108z"), ORANGE, sh="#e08f3c",
+                   hl=hl("M150 110q10 10 12 26"))                                               # body
+            + line("M150 104q8 4 10 14M160 130q8 4 10 12M166 156q6 4 6 10", 5, "#d67f2e")           # stripes
+            + part(P("M76 196c-4-30 0-62 18-80h24c14 18 20 50 16 80z"), "#fbe3c4", sh="#f1cfa4", k=3)   # chest bib
+            + part(R(74, 150, 26, 46, 12), "#f8bb6c", sh="#e8a04c", k=3) + part(R(108, 150, 26, 46, 12), "#f8bb6c", sh="#e8a04c", k=3)
+            + line("M82 190v6M90 190v6M116 190v6M124 190v6", 2.5)
+            + part(P("M40 72c0-20 6-36 14-48l-4-22 28 16q16-6 32 0l28-16-4 22c8 12 14 28 14 48 0 30-24 48-54 48S40 102 40 72z"),
+                   "#f8bb6c", sh="#e8a04c", hl=hl("M50 56q2-12 8-20"))                           # head
+            + flat(P("M58 10l14 10-12 6zM130 10l-14 10 12 6z"), "#f08f86", line=False)
+            + line("M94 30v12M84 32l3 9M104 32l-3 9", 3.5, "#d67f2e")
+            + f'<ellipse cx="64" cy="80" rx="8" ry="5" fill="{CHEEK}" stroke="none"/><ellipse cx="124" cy="80" rx="8" ry="5" fill="{CHEEK}" stroke="none"/>'
+            + eyes + flat(P("M89 72h10l-5 6z"), "#f08f86", sw=2.5) + mouth
+            + line("M58 80H30M58 88l-26 8M130 80h28M130 88l26 8", 2))
 
 
 def dog(mood):

@@ -197,7 +197,13 @@ add(D + "flip_flop", 52, 104,
          hl=hl("M12 22q2-10 8-13"))
     + line("M26 20c-14 18-16 30-16 36M26 20c14 18 16 30 16 36", 7) + line("M26 20c-14 18-16 30-16 36M26 20c14 18 16 30 16 36", 3.5, LEAF)
     + part(C(26, 20, 4), LEAF2, k=0, sw=2.5))
-add(D + "ballet_shoe", 100, 44,
-    part(P("M8 26Q10 8 40 8h26q28 0 28 18t-28 14H36Q8 40 8 26z"), PINK, hl=hl("M18 18q6-6 14-7"))
-    + part(P("M40 20q24-12 44 4q-6 10-22 10-20 0-22-14z"), "#f7c6bd", k=2, sw=2.5)
-    + line("M54 14q-10-14-22-10M58 14q4-12 16-10", 2.5, CORAL))
+RIB = "M30 56C34 36 50 20 76 10q10-2 10 6t-8 12M50 56C44 38 30 24 14 16q-8-2-8 6t8 10"
+add(D + "ballet_shoe", 110, 84,
+    # satin ribbons first, so the slipper sits over their roots
+    line(RIB, 10) + line(RIB, 5, "#f7c6bd")
+    + part(P("M14 44C30 40 50 48 70 48C88 46 104 52 104 64C104 74 94 78 84 78H22C10 78 6 70 8 60 9 52 11 47 14 44z"),
+           PINK, sh="#dd7b72", hl=hl("M16 60q2-6 8-8"))
+    + part(P("M18 48C30 44 52 48 66 52 52 59 30 58 18 48z"), "#b4574f", k=0, sw=2.5)                # opening
+    + line("M62 52q6-6 10-2-4 4-10 2zM62 52q2 8 6 10", 2.5, CORAL)                                  # drawstring bow
+    + line("M90 52q6 8 6 22M96 54q6 8 4 18", 2.5, "#dd7b72")                                         # toe pleats
+    + line("M22 74h62", 3, "#dd7b72"))

@@ -210,9 +210,14 @@ add(D + "bowl", 96, 56,
 add(D + "salt_shaker", 38, 64,
     part(P("M8 24h22l4 36H4z"), CREAM, sh=PALE, hl=hl("M10 30l-2 20"))
     + part(P("M8 24q0-18 11-18t11 18z"), STEEL, sh="#9fbcc0", k=3) + dot(15, 15, 1.5) + dot(22, 14, 1.5) + dot(19, 19, 1.5))
-add(D + "pepper_mill", 40, 92,
-    part(C(20, 8, 5), WOOD2, k=0)
-    + part(P("M10 14h20q-2 20 4 30-6 10-4 44H10q2-34-4-44 6-10 4-30z"), "#7a5340", sh="#5e3f31", hl=hl("M12 52v24")))
+add(D + "pepper_mill", 44, 110,
+    part(R(18, 3, 8, 10, 3), STEEL, sh="#94b3b8", k=0, sw=2.5)                                 # turning knob
+    + part(P("M8 30q0-18 14-18t14 18z"), WOOD2, k=3, hl=hl("M14 24q2-6 6-8"))                 # crown
+    + part(R(6, 28, 32, 8, 4), "#9c6139", k=0)
+    + part(P("M12 36h20q-2 10 0 18 8 10 8 26 0 16-4 22H8q-4-6-4-22 0-16 8-26 2-8 0-18z"), WOOD, sh="#c58a54",
+           hl=hl("M12 66v22"))
+    + line("M10 56h24", 2.5, WOOD2) + part(R(6, 98, 32, 9, 4), "#9c6139", k=0)
+    + dot(22, 46, 2.2) + dot(16, 80, 1.6, "#7a5340") + dot(28, 74, 1.6, "#7a5340"))
 add(D + "oil_bottle", 44, 108,
     part(R(16, 4, 12, 10, 3), CORAL, k=0)
     + part(P("M17 14h10v20q14 8 14 24v42q0 6-6 6H9q-6 0-6-6V58q0-16 14-24z"), "#ffe08a", sh="#e8c23e", hl=hl("M9 60v30"))

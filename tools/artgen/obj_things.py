@@ -262,9 +262,20 @@ add(D + "crayon", 24, 96,
 add(D + "ruler", 150, 34,
     part(R(4, 4, 142, 26, 4), GOLD, sh="#e8a93a")
     + line("".join(f"M{12 + i * 10} 4v{10 if i % 5 == 0 else 6}" for i in range(14)), 2))
-add(D + "eraser", 64, 38,
-    part(P("M6 10l14-6h38v22l-14 8H6z"), PINK) + flat(P("M6 10l14-6h12v22l-14 8H6z"), SKY, sw=2.5)
-    + line("M6 10h38l14-6M44 10v24", 2.5))
+def eraser():
+    # a school eraser in three-quarter view: pink end, blue end, a paper sleeve round the middle
+    return (part(P("M76 22l16-14v24l-16 14z"), "#5f9fd6", sh=SKY2, k=2)                 # blue end face
+            + part(P("M6 22l16-14h70l-16 14z"), "#f7b3aa", k=0)                           # pink top
+            + flat(P("M54 22l16-14h22l-16 14z"), "#a7d3ee", sw=2.5)                        # blue top
+            + part(P("M6 22h48v24H12q-6 0-6-6z"), PINK, sh="#dd7b72", k=3, hl=hl("M11 28h10"))
+            + part(R(54, 22, 22, 24), SKY, sh=SKY2, k=3)
+            + part(P("M30 22l16-14h24l-16 14z"), CREAM, sh=PALE, k=0, sw=2.5)             # sleeve, top
+            + part(R(30, 22, 24, 24), CREAM, sh=PALE, k=3)                                 # sleeve, front
+            + flat(R(30, 30, 24, 7), CORAL, sw=2.5) + flat(P("M46 8h24l-3 3H43z"), CORAL, line=False)
+            + line("M6 22l16-14h70v24l-16 14M76 22v24M6 22h70l16-14", 3))
+
+
+add(D + "eraser", 96, 50, eraser())
 add(D + "globe", 80, 110,
     part(P("M26 96h28l6 10H20z"), WOOD2, k=2) + line("M40 96V86", 4)
     + line("M14 16a36 36 0 0 0 44 64", 4, WOOD2)

@@ -159,11 +159,32 @@ add(U + "video_mark", 96, 88,
 add(U + "hand_point", 96, 120,
     part(P("M36 66V16q0-12 11-12t11 12v34l26 6q10 2 9 14l-5 30q-2 12-14 14H44q-10 0-16-8L8 78q-6-8 2-14t16 2z"),
          "#ffd9b8", sh="#eab58e", hl=hl("M42 14v28")) + line("M58 50v18M70 54v14M82 58v12", 3), sw=4)
+def arrow(x0, y0, x1, y1, col=CORAL):
+    """A short outlined arrow from (x0, y0) to its head at (x1, y1)."""
+    a = math.atan2(y1 - y0, x1 - x0)
+    h = [(x1 - 11 * math.cos(a + s), y1 - 11 * math.sin(a + s)) for s in (0.6, -0.6)]
+    d = f"M{x0} {y0}L{x1} {y1}M{h[0][0]:.1f} {h[0][1]:.1f}L{x1} {y1}L{h[1][0]:.1f} {h[1][1]:.1f}"
+    return line(d, 11) + line(d, 5, col)
+
+
+def gesture(thumb, index, tip, arrows):
+    """A hand from below, other fingers curled; thumb and index finger reach up to the given tips."""
+    sk, sk2 = "#ffd9b8", "#eab58e"
+    tx, ty = tip
+    return (line(thumb, 22) + line(index, 22)
+            + part(R(44, 108, 48, 20, 6), SKY, sh=SKY2, k=3)                                       # sleeve cuff
+            + part(P("M46 110q-12-20-4-38 8-12 22-12h26q14 0 16 14l2 16q0 14-12 20z"), sk, sh=sk2)  # back of hand
+            + line(thumb, 14, sk) + line(index, 14, sk)
+            + line("M88 74q8 2 8 10M90 88q6 2 6 8", 3) + line("M66 96q6 4 12 0", 3, sk2)
+            + hl(f"M{tx - 3} {ty + 10}q-2 6 0 12", 3.5) + arrows)
+
+
 add(U + "gesture_pinch", 130, 130,
-    part(P("M44 126v-22L26 80q-6-10 2-16 8-4 14 4l6 8V58L30 34q-6-8 1-13 7-4 13 3l22 26 4-30q2-10 11-9t9 11l-4 36q4 10-2 22l-8 14v32z"),
-         "#ffd9b8", sh="#eab58e", hl=hl("M40 30l10 12"))
-    + line("M30 22q-6-6-12-6M80 10q4-6 10-6", 3) + line("M62 44l-6-6", 3)
-    + line("M16 18L4 6m0 10V6h10M104 18l12-12m-10 0h10v10", 4, CORAL), sw=4)
+    gesture("M48 92Q16 64 56 32", "M80 76Q100 36 62 30", (40, 52),
+            line("M60 24q-6 6 0 13", 3) + arrow(10, 12, 34, 26) + arrow(122, 8, 96, 20)), sw=4)
+add(U + "gesture_spread", 130, 130,
+    gesture("M50 90Q30 76 24 46", "M80 76Q86 50 98 32", (24, 46),
+            arrow(32, 24, 14, 10) + arrow(104, 20, 120, 9)), sw=4)
 add(U + "bubble", 200, 140,
     flat(R(4, 10, 192, 126, 36), "#e9d9bb", line=False) + flat(R(4, 4, 192, 126, 36), CREAM) + hl("M24 22h40", 5, .9),
     sw=4, attrs=' data-slice="44 44 44 44"')

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/clip_player.h"
+#include "engine/anim/node_builders.h"
 #include "engine/anim/sprite_lookup.h"
 #include "engine/anim/tween.h"
 #include "engine/runtime/runtime.h"
@@ -14,20 +15,7 @@
 namespace engine {
 namespace {
 
-// Authored data without a parser: S("x"), L({...}), M({{"key", node}}).
-Node S(const std::string& t) {
-    return Node::Scalar(t, "clip.yaml", 1);
-}
-Node L(std::initializer_list<Node> items) {
-    Node n = Node::List("clip.yaml", 1);
-    for (const auto& i : items) n.Push(i);
-    return n;
-}
-Node M(std::initializer_list<std::pair<std::string, Node>> members) {
-    Node n = Node::Map("clip.yaml", 1);
-    for (const auto& [k, v] : members) n.Set(k, v);
-    return n;
-}
+using namespace testing_nodes;
 
 class Bell : public Component, public Colored, public SpriteTarget {
 public:

@@ -2,25 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/node_builders.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 namespace {
 
-Node S(const std::string& t) {
-    return Node::Scalar(t, "player.yaml", 1);
-}
-Node L(std::initializer_list<Node> items) {
-    Node n = Node::List("player.yaml", 1);
-    for (const auto& i : items) n.Push(i);
-    return n;
-}
-Node M(std::initializer_list<std::pair<std::string, Node>> members) {
-    Node n = Node::Map("player.yaml", 1);
-    for (const auto& [k, v] : members) n.Set(k, v);
-    return n;
-}
+using namespace testing_nodes;
 
 class Counter : public Component {
 public:

@@ -39,49 +39,49 @@ glm::vec3 Scale3(const TweenValue& v) {
 
 }  // namespace
 
-Tween TweenPlayer::Make(const TweenSpec& spec) {
-    Object& target = spec.target ? *spec.target : object();
+Tween TweenPlayer::Make(const AuthoredTween& authored) {
+    Object& target = authored.target ? *authored.target : object();
     Tweens& tw = Tweens::Of(runtime());
-    glm::vec2 to2{spec.to.v.x, spec.to.dims == 1 ? spec.to.v.x : spec.to.v.y};
+    glm::vec2 to2{authored.to.v.x, authored.to.dims == 1 ? authored.to.v.x : authored.to.v.y};
     Tween t;
-    switch (spec.property) {
+    switch (authored.property) {
         case TweenProperty::Position:
-            t = tw.Move(target, to2, spec.duration);
+            t = tw.Move(target, to2, authored.duration);
             break;
         case TweenProperty::WorldPosition:
-            t = tw.MoveWorld(target, to2, spec.duration);
+            t = tw.MoveWorld(target, to2, authored.duration);
             break;
         case TweenProperty::AnchoredPosition:
-            t = tw.MoveAnchored(target.Require<RectTransform>(), to2, spec.duration);
+            t = tw.MoveAnchored(target.Require<RectTransform>(), to2, authored.duration);
             break;
         case TweenProperty::Scale:
-            t = tw.Scale(target, Scale3(spec.to), spec.duration);
+            t = tw.Scale(target, Scale3(authored.to), authored.duration);
             break;
         case TweenProperty::Rotation:
-            t = tw.Rotate(target, spec.to.v.x, spec.duration);
+            t = tw.Rotate(target, authored.to.v.x, authored.duration);
             break;
         case TweenProperty::Color:
-            t = tw.Color(Need<Colored>(target, "colour"), spec.to.v, spec.duration);
+            t = tw.Color(Need<Colored>(target, "colour"), authored.to.v, authored.duration);
             break;
         case TweenProperty::Alpha:
-            t = tw.Fade(Need<Colored>(target, "colour"), spec.to.v.x, spec.duration);
+            t = tw.Fade(Need<Colored>(target, "colour"), authored.to.v.x, authored.duration);
             break;
         case TweenProperty::Fill:
-            t = tw.Fill(Need<Fillable>(target, "fill"), spec.to.v.x, spec.duration);
+            t = tw.Fill(Need<Fillable>(target, "fill"), authored.to.v.x, authored.duration);
             break;
     }
-    t.SetEase(spec.ease)
-        .SetDelay(spec.delay)
-        .SetLoops(spec.loops, spec.loopType)
-        .SetRelative(spec.relative)
-        .SetTime(spec.realTime ? TweenTime::Real : TweenTime::Game)
+    t.SetEase(authored.ease)
+        .SetDelay(authored.delay)
+        .SetLoops(authored.loops, authored.loopType)
+        .SetRelative(authored.relative)
+        .SetTime(authored.realTime ? TweenTime::Real : TweenTime::Game)
         .SetAutoKill(false)
         .BindTo(lifetime());
-    if (spec.from.dims == 1) t.From(spec.from.v.x);
-    if (spec.from.dims == 2) t.From(glm::vec2(spec.from.v));
-    if (spec.from.dims == 3) t.From(glm::vec3(spec.from.v));
-    if (spec.from.dims == 4) t.From(spec.from.v);
-    if (!spec.onComplete.empty()) t.OnComplete(spec.onComplete);
+    if (authored.from.dims == 1) t.From(authored.from.v.x);
+    if (authored.from.dims == 2) t.From(glm::vec2(authored.from.v));
+    if (authored.from.dims == 3) t.From(glm::vec3(authored.from.v));
+    if (authored.from.dims == 4) t.From(authored.from.v);
+    if (!authored.onComplete.empty()) t.OnComplete(authored.onComplete);
     t.Pause();
     return t;
 }
@@ -89,8 +89,8 @@ Tween TweenPlayer::Make(const TweenSpec& spec) {
 Tween TweenPlayer::Get(const std::string& id) {
     auto it = made_.find(id);
     if (it != made_.end() && !it->second.killed()) return it->second;
-    for (const auto& spec : tweens)
-        if (spec.id == id) return made_[id] = Make(spec);
+    for (const auto& authored : tweens)
+        if (authored.id == id) return made_[id] = Make(authored);
     throw UsageError("no tween '" + id + "' on " + object().path());
 }
 
@@ -113,8 +113,8 @@ void TweenPlayer::Rewind(const std::string& id) {
 void TweenPlayer::OnEnable() {
     if (auto_played_) return;
     auto_played_ = true;
-    for (const auto& spec : tweens)
-        if (spec.autoPlay) Play(spec.id);
+    for (const auto& authored : tweens)
+        if (authored.autoPlay) Play(authored.id);
 }
 
 }  // namespace engine

@@ -51,7 +51,7 @@ struct FieldCodec<TweenValue> {
     static void Read(const Node& n, TweenValue& v, LoadContext&);
 };
 
-struct TweenSpec {
+struct AuthoredTween {
     std::string id;
     TweenProperty property = TweenProperty::Position;
     Ref<Object> target;
@@ -67,26 +67,26 @@ struct TweenSpec {
     CallbackList<> onComplete;
 
     static void Describe(auto& s) {
-        s.Field("id", &TweenSpec::id)
-            .Field("property", &TweenSpec::property)
-            .Field("target", &TweenSpec::target)
-            .Field("from", &TweenSpec::from)
-            .Field("to", &TweenSpec::to)
-            .Field("duration", &TweenSpec::duration)
-            .Field("ease", &TweenSpec::ease)
-            .Field("delay", &TweenSpec::delay)
-            .Field("loops", &TweenSpec::loops)
-            .Field("loopType", &TweenSpec::loopType)
-            .Field("relative", &TweenSpec::relative)
-            .Field("realTime", &TweenSpec::realTime)
-            .Field("autoPlay", &TweenSpec::autoPlay)
-            .Field("onComplete", &TweenSpec::onComplete);
+        s.Field("id", &AuthoredTween::id)
+            .Field("property", &AuthoredTween::property)
+            .Field("target", &AuthoredTween::target)
+            .Field("from", &AuthoredTween::from)
+            .Field("to", &AuthoredTween::to)
+            .Field("duration", &AuthoredTween::duration)
+            .Field("ease", &AuthoredTween::ease)
+            .Field("delay", &AuthoredTween::delay)
+            .Field("loops", &AuthoredTween::loops)
+            .Field("loopType", &AuthoredTween::loopType)
+            .Field("relative", &AuthoredTween::relative)
+            .Field("realTime", &AuthoredTween::realTime)
+            .Field("autoPlay", &AuthoredTween::autoPlay)
+            .Field("onComplete", &AuthoredTween::onComplete);
     }
 };
 
 class TweenPlayer : public Component {
 public:
-    std::vector<TweenSpec> tweens;
+    std::vector<AuthoredTween> tweens;
 
     /// Plays forward from where it is, or from the start when it had finished. Unknown ids throw UsageError.
     void Play(const std::string& id);
@@ -109,7 +109,7 @@ protected:
     bool wantsUpdate() const override { return false; }
 
 private:
-    Tween Make(const TweenSpec& spec);
+    Tween Make(const AuthoredTween& authored);
 
     std::map<std::string, Tween> made_;
     bool auto_played_ = false;

@@ -18,7 +18,7 @@ std::vector<int> TreeKey(const Object& o) {
     return key;
 }
 
-// Sorts items by a primary number, then world z (nearest first), then tree order.
+// Sorts items by a primary number, then world z (nearest first), then later in tree order first.
 template <class Item, class Primary>
 void SortHits(std::vector<Item>& items, Collider2D* Item::*collider, Primary primary) {
     struct Keyed {
@@ -36,7 +36,7 @@ void SortHits(std::vector<Item>& items, Collider2D* Item::*collider, Primary pri
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.first != b.first) return a.first < b.first;
         if (a.z != b.z) return a.z < b.z;
-        return a.tree < b.tree;
+        return b.tree < a.tree;
     });
     for (std::size_t i = 0; i < items.size(); ++i) items[i] = std::move(keyed[i].item);
 }

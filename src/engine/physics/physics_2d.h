@@ -31,9 +31,10 @@ public:
     /// Whether queries report trigger colliders.
     bool queriesHitTriggers = true;
 
-    /// Every collider at a world point, nearest (smallest world z) first, then in tree order.
+    /// Every collider at a world point, top first: nearest (smallest world z) first, and at equal z the
+    /// one drawn later (later in tree order: a child over its parent) first, as the sprites stack.
     std::vector<Collider2D*> OverlapPoint(glm::vec2 world) const;
-    /// The closest hit along a ray of `distance` world units (ties: nearest z, then tree order).
+    /// The closest hit along a ray of `distance` world units (ties: as OverlapPoint).
     std::optional<RaycastHit2D> Raycast(glm::vec2 origin, glm::vec2 direction,
                                         float distance = std::numeric_limits<float>::infinity()) const;
     /// Every hit along the ray, closest first (same tie order).

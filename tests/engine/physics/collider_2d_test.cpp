@@ -81,7 +81,7 @@ TEST_F(Physics2DTest, CircleAndPolygonShapes) {
     EXPECT_FALSE(poly.OverlapPoint({10.5f, 1.5f}));   // where it was before the mirror
 }
 
-TEST_F(Physics2DTest, OverlapPointIsNearestFirstThenTreeOrder) {
+TEST_F(Physics2DTest, OverlapPointIsNearestFirstThenDrawnLastFirst) {
     Object& group = Put("group", {0, 0}, 2);
     for (auto [name, z, parent] : {std::tuple{"far", 5.0f, (Object*)nullptr},
                                    {"near", -1.0f, nullptr},
@@ -91,13 +91,13 @@ TEST_F(Physics2DTest, OverlapPointIsNearestFirstThenTreeOrder) {
         auto& b = Put(name, {0, 0}, z, parent).Add<BoxCollider2D>();
         b.size = {1, 1};
     }
-    // inGroup sits at world z 0 (2 - 2) like first and second, and comes before them in the tree.
-    EXPECT_EQ(NamesAt({0, 0}), (std::vector<std::string>{"near", "inGroup", "first", "second", "far"}));
+    // inGroup sits at world z 0 (2 - 2) like first and second; at equal z the later in the tree is on top.
+    EXPECT_EQ(NamesAt({0, 0}), (std::vector<std::string>{"near", "second", "first", "inGroup", "far"}));
     rt.root().Find("near")->SetActive(false);
-    EXPECT_EQ(NamesAt({0, 0}), (std::vector<std::string>{"inGroup", "first", "second", "far"}));
+    EXPECT_EQ(NamesAt({0, 0}), (std::vector<std::string>{"second", "first", "inGroup", "far"}));
     world.queriesHitTriggers = false;
     rt.root().Find("first")->Get<BoxCollider2D>()->isTrigger = true;
-    EXPECT_EQ(NamesAt({0, 0}), (std::vector<std::string>{"inGroup", "second", "far"}));
+    EXPECT_EQ(NamesAt({0, 0}), (std::vector<std::string>{"second", "inGroup", "far"}));
 }
 
 TEST_F(Physics2DTest, RaycastFindsTheClosestAlongTheRay) {

@@ -4,9 +4,10 @@
 //
 // Everything that produces input (the desktop mapping, the test driver, a replay) calls the same
 // injection functions below. Injected events queue up and are folded into the touches at the start of
-// the next frame's Input phase, in order. A touch changes phase at most once a frame, as on a phone:
-// a finger that goes down and up before a frame runs is Began in one frame and Ended in the next; moves
-// within a frame merge into one Moved with the summed delta.
+// the next frame's Input phase, in order. A finger is Began for exactly one frame, as on a phone: one
+// that goes down and up before a frame runs is Began in one frame and Ended in the next. Moves within a
+// frame merge into one Moved with the summed delta, and a lift may end a frame the finger moved in
+// (Ended, with that delta).
 //
 // One instance per runtime: Touches::Of(runtime) (which also installs the input pass).
 #include <functional>

@@ -72,8 +72,9 @@ float EventDispatcher::dragThreshold() const {
 
 // ---- hits
 
-const std::vector<EventDispatcher::Candidate>& EventDispatcher::InterfaceTargets() {
-    if (dispatching_ && interface_fresh_) return interface_;
+void EventDispatcher::RefreshTargets() {
+    if (dispatching_ && targets_fresh_) return;
+    cameras_ = CamerasTopFirst(runtime_->root());
     interface_.clear();
     std::vector<PointerTarget*> all;
     runtime_->root().GetAllInChildren(all);  // tree order, active subtrees only
@@ -87,19 +88,19 @@ const std::vector<EventDispatcher::Candidate>& EventDispatcher::InterfaceTargets
         std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::size_t i = 0; i < keyed.size(); ++i) interface_[i] = keyed[i].second;
     }
-    interface_fresh_ = true;
-    return interface_;
+    targets_fresh_ = true;
 }
 
 std::vector<PointerHit> EventDispatcher::AllHits(glm::vec2 pixel) {
     std::vector<PointerHit> hits;
     if (!runtime_) return hits;
     glm::vec2 screen = runtime_->screen();
-    auto cameras = CamerasTopFirst(runtime_->root());
+    RefreshTargets();
+    const auto& cameras = cameras_;
+    const auto& ui = interface_;
     const render::Camera* top = cameras.empty() ? nullptr : cameras.front();
     glm::vec2 topWorld = top ? top->ScreenToWorld(pixel, screen) : glm::vec2{0, 0};
 
-    const auto& ui = InterfaceTargets();
     for (auto it = ui.rbegin(); it != ui.rend(); ++it) {  // drawn last is on top
         Component* c = it->component.get();
         if (c && c->activeAndEnabled() && it->target->HitsScreenPoint(pixel, screen))
@@ -159,7 +160,7 @@ void EventDispatcher::Send(const Ref<Object>& target, PointerEvent& e, void (H::
     for (auto& [ref, h] : handlers) {
         Component* c = ref.get();
         if (!c || !c->activeAndEnabled()) continue;
-        interface_fresh_ = false;  // the handler may change what is under the pointer
+        targets_fresh_ = false;  // the handler may change what is under the pointer
         try {
             (h->*fn)(e);
         } catch (const std::exception& ex) {
@@ -204,7 +205,10 @@ void EventDispatcher::ExitAll(Pointer& p) {
 }
 
 void EventDispatcher::Press(Pointer& p, const Touch& t, bool multi) {
+    // A hovering cursor that presses keeps what it is over: no second enter.
+    std::vector<Ref<Object>> hovering = std::move(p.hoverChain);
     p = Pointer{};
+    p.hoverChain = std::move(hovering);
     p.id = t.id;
     p.multi = multi;
     p.down = true;
@@ -268,7 +272,7 @@ void EventDispatcher::Release(Pointer& p, const Touch& t) {
 void EventDispatcher::Dispatch() {
     if (!runtime_ || !touches_) return;
     dispatching_ = true;
-    interface_fresh_ = false;
+    targets_fresh_ = false;
     const std::vector<Touch> touches = touches_->touches();  // a copy: handlers may inject
     bool multi = touches.size() >= 2;
     for (const Touch& t : touches) {

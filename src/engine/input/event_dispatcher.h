@@ -103,7 +103,8 @@ private:
     void Hover(Pointer& p, const std::optional<PointerHit>& hit);
     void ExitAll(Pointer& p);
     PointerEvent MakeEvent(int id, const Pointer& p, const std::optional<PointerHit>& hit) const;
-    const std::vector<Candidate>& InterfaceTargets();
+    // Collects the cameras and interface targets, once per dispatch until a handler runs.
+    void RefreshTargets();
 
     template <class H>
     void Send(const Ref<Object>& target, PointerEvent& e, void (H::*fn)(PointerEvent&));
@@ -113,8 +114,9 @@ private:
     std::map<int, Pointer> pointers_;
     std::optional<float> drag_threshold_;
     std::function<int(const Object&)> canvas_order_;
+    std::vector<const render::Camera*> cameras_;
     std::vector<Candidate> interface_;
-    bool interface_fresh_ = false;  // only reused within one dispatch while no handler has run
+    bool targets_fresh_ = false;  // only reused within one dispatch while no handler has run
     bool dispatching_ = false;
 };
 

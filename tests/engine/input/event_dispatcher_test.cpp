@@ -123,8 +123,8 @@ TEST_F(Dispatch, HandlersMayDestroyOrDeactivateWhatWasPressed) {
     const char* actions[] = {"destroy the object", "deactivate it", "destroy the handler", "destroy the parent"};
     for (int action = 0; action < 4; ++action) {
         SCOPED_TRACE(actions[action]);
-        Object& holder = rt.root().CreateChild("holder");
-        Object& target = Box("target", {0, 0}, &holder);
+        Ref<Object> holder = rt.root().CreateChild("holder");
+        Object& target = Box("target", {0, 0}, holder.get());
         Handle<Drags>(target);
         Handle<Hovers>(target);
         auto& w = target.Add<Wrecker>();
@@ -147,7 +147,7 @@ TEST_F(Dispatch, HandlersMayDestroyOrDeactivateWhatWasPressed) {
             EXPECT_EQ(rest, (Log{"begin:target", "drag:target", "end:target", "exit:target"}));
         else
             EXPECT_EQ(rest, Log{});
-        if (!holder.destroyed()) holder.Destroy();
+        if (holder) holder->Destroy();
         Frame();
     }
 }
@@ -168,6 +168,7 @@ TEST_F(Dispatch, EnterAndExitFollowTheCursorThroughTheTree) {
     Frame();
     touches.MovePointer(Px({0, 3}));
     Frame();
+    Tap(Px({0, 3}));  // the mouse button under the hovering cursor: no second enter, no exit
     touches.PointerLeft();
     Frame();
     EXPECT_EQ(Take(), (Log{"enter:card", "enter:badge", "exit:badge", "exit:card", "enter:other", "exit:other"}));

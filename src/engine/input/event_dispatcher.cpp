@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/input/cameras.h"
 #include "engine/input/touches.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_2d.h"
@@ -74,7 +73,7 @@ float EventDispatcher::dragThreshold() const {
 
 void EventDispatcher::RefreshTargets() {
     if (dispatching_ && targets_fresh_) return;
-    cameras_ = CamerasTopFirst(runtime_->root());
+    cameras_ = physics::CamerasTopFirst(runtime_->root());
     interface_.clear();
     std::vector<PointerTarget*> all;
     runtime_->root().GetAllInChildren(all);  // tree order, active subtrees only

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/input/cameras.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
@@ -53,7 +52,7 @@ bool Collider2D::HitsScreenPoint(glm::vec2 pixel, glm::vec2 screen) const {
     if (!activeAndEnabled()) return false;
     const Object* root = &object();
     while (root->parent()) root = root->parent();
-    for (const render::Camera* cam : input::CamerasTopFirst(*root))
+    for (const render::Camera* cam : CamerasTopFirst(*root))
         if (HitsThrough(*cam, pixel, screen)) return true;
     return false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
 
@@ -43,8 +44,15 @@ void SortHits(std::vector<Item>& items, Collider2D* Item::*collider, Primary pri
 
 }  // namespace
 
-bool TreeOrderLess(const Object& a, const Object& b) {
-    return TreeKey(a) < TreeKey(b);
+std::vector<const render::Camera*> CamerasTopFirst(const Object& root) {
+    std::vector<render::Camera*> all;
+    root.GetAllInChildren(all);
+    std::vector<const render::Camera*> out;
+    // Reverse tree order first, so that among equal depths the later camera (drawn last) comes first.
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if ((*it)->activeAndEnabled()) out.push_back(*it);
+    std::stable_sort(out.begin(), out.end(), [](const auto* a, const auto* b) { return a->depth > b->depth; });
+    return out;
 }
 
 void Physics2D::Add(Collider2D& c) {

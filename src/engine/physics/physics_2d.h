@@ -52,8 +52,10 @@ private:
     std::vector<Collider2D*> colliders_;
 };
 
-/// Whether a comes before b in the tree (depth first, parents before children).
-bool TreeOrderLess(const Object& a, const Object& b);
+/// Active, enabled cameras under `root` in the order their pictures stack, top first: the camera drawn
+/// last (highest depth, then later in tree order) first. World points under a screen point are looked
+/// for through them in this order. Walks the tree.
+std::vector<const render::Camera*> CamerasTopFirst(const Object& root);
 
 /// Makes the colliders available to content: BoxCollider2D, CircleCollider2D, PolygonCollider2D.
 void RegisterTypes(TypeRegistry& types);

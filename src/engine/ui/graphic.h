@@ -70,7 +70,7 @@ public:
     static void Describe(auto& s) {
         s.Field("color", &Graphic::color)
             .Field("raycastTarget", &Graphic::raycastTarget)
-            .Field("sortingOrder", &Graphic::sortingOrder);
+            .Custom("sortingOrder", [](auto& g, const auto& n, auto&) { g.sortingOrder = n.AsInt(); });
     }
 
 protected:

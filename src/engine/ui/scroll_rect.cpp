@@ -205,8 +205,8 @@ void ScrollRect::Step(float dt) {
                     if (std::abs(velocity_[a]) < 1) velocity_[a] = 0;
                 } else if (inertia) {
                     velocity_[a] *= std::pow(decelerationRate, dt);
-                    if (std::abs(velocity_[a]) < 1) velocity_[a] = 0;
                     pos[a] += velocity_[a] * dt;
+                    if (std::abs(velocity_[a]) < 1) velocity_[a] = 0;
                 } else {
                     velocity_[a] = 0;
                 }

@@ -45,6 +45,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    /// Keeps the graphic in line even when it was set after the toggle started.
+    void OnUpdate(float dt) override {
+        Selectable::OnUpdate(dt);
+        ShowGraphic();
+    }
 
 private:
     friend class ToggleGroup;

@@ -164,5 +164,30 @@ TEST(UiImageSize, NativeSizeAndPreserveAspect) {
     EXPECT_EQ(img.rectTransform().size(), glm::vec2(10, 50));
 }
 
+// Drawn through its canvas's camera, the image lands on the screen where its rectangle is.
+TEST(UiImageDraw, PutsTexturedTrianglesOnTheScreen) {
+    UiFixture ui({1080, 1920});
+    auto& img = ui.Widget("img", {100, 0}, {200, 100}).Add<Image>();
+    img.sprite = MakeSprite({64, 64});
+    img.color = {1, 0, 0, 1};
+    ui.Frame();
+    render::DrawList list;
+    render::DrawContext ctx{list, ui.canvas->WorldToScreen(ui.screen()), ui.screen(), 0.5f};
+    img.Draw(ctx);
+    ASSERT_EQ(list.batches().size(), 1u);
+    EXPECT_EQ(list.batches()[0].texture, img.sprite->texture.get());
+    glm::vec2 lo{1e9f}, hi{-1e9f};
+    for (const auto& v : list.vertices()) {
+        lo = glm::min(lo, v.pos);
+        hi = glm::max(hi, v.pos);
+        EXPECT_EQ(v.color, glm::u8vec4(255, 0, 0, 128));
+    }
+    // 1.5 screen pixels per canvas pixel, from the centre (540, 960).
+    EXPECT_NEAR(lo.x, 540 + 1.5f * 0, 0.01f);
+    EXPECT_NEAR(hi.x, 540 + 1.5f * 200, 0.01f);
+    EXPECT_NEAR(lo.y, 960 - 1.5f * 50, 0.01f);
+    EXPECT_NEAR(hi.y, 960 + 1.5f * 50, 0.01f);
+}
+
 }  // namespace
 }  // namespace engine::ui

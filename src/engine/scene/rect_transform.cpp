@@ -1,5 +1,7 @@
 #include "engine/scene/rect_transform.h"
 
+#include <vector>
+
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -69,7 +71,14 @@ bool RectTransform::ContainsWorld(glm::vec2 world) const {
 void RectTransform::LayoutTree(Object& root) {
     if (!root.activeInHierarchy()) return;
     if (auto* rt = root.Get<RectTransform>()) rt->Apply();
-    for (const auto& c : root.children()) LayoutTree(*c);
+    // Controllers may add or remove components; collect them first.
+    std::vector<LayoutController*> controllers;
+    for (const auto& c : root.components())
+        if (c->activeAndEnabled())
+            if (auto* lc = dynamic_cast<LayoutController*>(c.get())) controllers.push_back(lc);
+    for (auto* lc : controllers) lc->LayOutSelf();
+    for (auto* lc : controllers) lc->LayOutChildren();
+    for (std::size_t i = 0; i < root.children().size(); ++i) LayoutTree(*root.children()[i]);
 }
 
 }  // namespace engine

@@ -19,6 +19,16 @@ struct Rect {
     }
 };
 
+/// Components that size their own rectangle or place their children's (layout groups, size fitters, the
+/// interface root). LayoutTree calls them on each active object, after the object's rectangle is placed
+/// and before its children are: first LayOutSelf on every controller of the object, then LayOutChildren.
+class LayoutController {
+public:
+    virtual ~LayoutController() = default;
+    virtual void LayOutSelf() {}
+    virtual void LayOutChildren() {}
+};
+
 class RectTransform : public Component {
 public:
     glm::vec2 anchorMin() const { return anchor_min_; }
@@ -48,7 +58,8 @@ public:
     /// Whether a world point falls inside the rectangle.
     bool ContainsWorld(glm::vec2 world) const;
 
-    /// Lays out a subtree top-down (the frame's layout pass calls it on the root).
+    /// Lays out a subtree top-down (the frame's layout pass calls it on the root), running the enabled
+    /// LayoutControllers it meets.
     static void LayoutTree(Object& root);
 
 protected:

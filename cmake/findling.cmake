@@ -2,6 +2,13 @@
 function(findling_floor name)
   cmake_parse_arguments(F "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    # A floor with nothing in it yet still passes on what it builds on.
+    add_library(findling_${name} INTERFACE)
+    target_include_directories(findling_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(findling_${name} INTERFACE ${F_DEPS})
+    return()
+  endif()
   add_library(findling_${name} STATIC ${srcs})
   target_include_directories(findling_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(findling_${name} PUBLIC ${F_DEPS} PRIVATE ${F_PRIVATE_DEPS})

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/draw_pass.h"
 #include "engine/render/image_file.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/render/sprite_renderer.h"
@@ -54,10 +55,9 @@ TEST(Screenshot, DrawsSpritesAndChineseTextOffscreen) {
     text.outline = {{1, 1, 1, 1}, 3};
     text.alignment = text::TextAlign::Center;
 
-    DrawList list;
-    SceneDrawer drawer;
-    auto clear = drawer.Draw(rt.root(), rt.screen(), list);
-    ASSERT_TRUE(win.renderer().Present(list, clear.value()));
+    auto pass = AddDrawPass(rt, win.renderer(), rt.lifetime());
+    rt.Step(1 / 60.f);
+    ASSERT_TRUE(pass->presented);
     auto path = (std::filesystem::temp_directory_path() / "findling_screenshot_test.png").string();
     win.renderer().Screenshot(path);
     DecodedImage img = DecodeImageFile(path);
@@ -68,7 +68,7 @@ TEST(Screenshot, DrawsSpritesAndChineseTextOffscreen) {
         const std::uint8_t* p = &img.rgba[(static_cast<std::size_t>(y) * 200 + x) * 4];
         return glm::ivec3(p[0], p[1], p[2]);
     };
-    EXPECT_EQ(at(50, 50), glm::ivec3(255, 0, 0));     // the sprite
+    EXPECT_EQ(at(50, 50), glm::ivec3(255, 0, 0));       // the sprite
     EXPECT_EQ(at(150, 50), glm::ivec3(128, 128, 128));  // background
     EXPECT_EQ(at(5, 195), glm::ivec3(128, 128, 128));   // beside the text
     int blue = 0, white = 0;
@@ -82,6 +82,13 @@ TEST(Screenshot, DrawsSpritesAndChineseTextOffscreen) {
     EXPECT_GT(white, 200);  // and their outline
     for (int y = 0; y < 100; ++y)
         for (int x = 100; x < 200; ++x) ASSERT_EQ(at(x, y), glm::ivec3(128, 128, 128)) << x << "," << y;
+
+    // The next frame shows the same picture and is not drawn; a moved sprite is.
+    rt.Step(1 / 60.f);
+    EXPECT_FALSE(pass->presented);
+    apple.SetLocalPosition({0.5f, 0.5f});
+    rt.Step(1 / 60.f);
+    EXPECT_TRUE(pass->presented);
 }
 
 }  // namespace

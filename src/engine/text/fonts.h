@@ -4,7 +4,7 @@
 // `runtime.Slot<text::Fonts>()`; it needs no window. Main thread only.
 //
 // The default face is the first font file found among the fixed places below (or the one set with
-// SetFace(0, ...)): the Chinese-capable face the game ships with on Debian first.
+// AddFace("default", file)): Chinese-capable faces first.
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -20,7 +20,8 @@ std::shared_ptr<render::Texture> Blank(int w, int h) {
 }
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(int initialSize, int maxSize) : texture_(Blank(initialSize, initialSize)), max_(maxSize) {}
+GlyphAtlas::GlyphAtlas(int width, int initialHeight, int maxHeight)
+    : texture_(Blank(width, initialHeight)), max_height_(std::max(initialHeight, maxHeight)) {}
 
 bool GlyphAtlas::Place(int w, int h, glm::ivec2& at) {
     const int tw = texture_->width(), th = texture_->height();
@@ -38,30 +39,24 @@ bool GlyphAtlas::Place(int w, int h, glm::ivec2& at) {
 
 void GlyphAtlas::Grow() {
     const int w = texture_->width(), h = texture_->height();
-    if (w >= max_ && h >= max_) {
+    if (h >= max_height_) {
         log::Warn("glyph atlas full at {}x{}; starting it over", w, h);
         texture_ = Blank(w, h);
         shelf_y_ = shelf_h_ = x_ = 0;
         ++generation_;
         return;
     }
-    // Double the height first, then the width, keeping what is packed where it is.
-    int nw = h > w ? std::min(max_, w * 2) : w, nh = h > w ? h : std::min(max_, h * 2);
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(nw) * nh * 4, 255);
+    // Twice as tall, with the rows packed so far copied to the same place: their rectangles stay valid.
+    int nh = std::min(max_height_, h * 2);
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * nh * 4, 255);
     for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 0;
-    for (int y = 0; y < h; ++y)
-        std::memcpy(&px[static_cast<std::size_t>(y) * nw * 4],
-                    texture_->pixels().data() + static_cast<std::size_t>(y) * w * 4, static_cast<std::size_t>(w) * 4);
-    texture_ = std::make_shared<render::Texture>(nw, nh, std::move(px));
-    if (nw != w) {  // a wider texture: the shelves may use the new width from the next shelf on
-        shelf_y_ += shelf_h_;
-        shelf_h_ = 0;
-        x_ = 0;
-    }
+    std::memcpy(px.data(), texture_->pixels().data(), texture_->pixels().size());
+    texture_ = std::make_shared<render::Texture>(w, nh, std::move(px));
 }
 
 glm::ivec4 GlyphAtlas::Add(int w, int h, const std::uint8_t* alpha) {
-    if (w + 2 * kPad > max_ || h + 2 * kPad > max_) throw UsageError("glyph larger than the glyph atlas");
+    if (w + 2 * kPad > texture_->width() || h + 2 * kPad > max_height_)
+        throw UsageError("glyph larger than the glyph atlas");
     glm::ivec2 at;
     while (!Place(w, h, at)) Grow();  // ends: an atlas that starts over has room for any glyph
     if (w > 0 && h > 0) {

@@ -1,7 +1,7 @@
 #pragma once
-// One texture that holds every rendered glyph, packed in shelves. When full it grows (to a larger
-// texture, keeping what it holds in place); at the largest size it starts over, and `generation()`
-// changes so that cached geometry knows to ask again.
+// One texture that holds every rendered glyph, packed in shelves. When full it grows taller (a new,
+// larger texture with what it holds kept in place); at the largest height it starts over, and
+// `generation()` changes so that cached geometry knows to ask again.
 #include <cstdint>
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace engine::text {
 
 class GlyphAtlas {
 public:
-    explicit GlyphAtlas(int initialSize = 512, int maxSize = 4096);
+    GlyphAtlas(int width = 2048, int initialHeight = 256, int maxHeight = 2048);
 
     /// Places a w x h picture of white-with-alpha (one alpha byte a pixel, rows top first) and returns
     /// its rectangle (x, y, w, h) in texture pixels. May grow or restart the atlas.
@@ -28,7 +28,7 @@ private:
     void Grow();
 
     std::shared_ptr<render::Texture> texture_;
-    int max_;
+    int max_height_;
     int shelf_y_ = 0, shelf_h_ = 0, x_ = 0;
     std::uint64_t generation_ = 1;
 };

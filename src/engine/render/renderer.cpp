@@ -6,6 +6,7 @@
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/render/drawable.h"
 #include "engine/render/image_file.h"
 #include "engine/render/renderer_native.h"
 
@@ -123,9 +124,9 @@ void Renderer::Upload(const Texture& texture) {
 
 void Renderer::Render(const DrawList& list, glm::vec4 clear) {
     SDL_Renderer* r = native_->renderer;
-    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+    glm::u8vec4 c = ColorBytes(clear);
     SDL_RenderSetClipRect(r, nullptr);
-    SDL_SetRenderDrawColor(r, byte(clear.r), byte(clear.g), byte(clear.b), byte(clear.a));
+    SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
     SDL_RenderClear(r);
     const auto& v = list.vertices();
     if (v.empty()) return;

@@ -81,10 +81,6 @@ void Text::BuildMesh(const Rect& r) {
 
     const render::Texture& atlas = *f.atlas().texture();
     const float tw = static_cast<float>(atlas.width()), th = static_cast<float>(atlas.height());
-    auto bytes = [](glm::vec4 c) {
-        auto b = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
-        return glm::u8vec4(b(c.r), b(c.g), b(c.b), b(c.a));
-    };
     auto toLocal = [&](glm::vec2 p) { return glm::vec2(r.min.x + p.x, r.max().y - p.y); };
     mesh_.clear();
     indices_.clear();
@@ -97,7 +93,7 @@ void Text::BuildMesh(const Rect& r) {
         glm::vec2 tl = q.placed->pos + glm::vec2(q.glyph.offset) / scale;
         glm::vec2 br = tl + glm::vec2(a.z, a.w) / scale;
         auto base = static_cast<std::uint32_t>(mesh_.size());
-        glm::u8vec4 cb = bytes(c);
+        glm::u8vec4 cb = render::ColorBytes(c);
         float u0 = a.x / tw, v0 = a.y / th, u1 = (a.x + a.z) / tw, v1 = (a.y + a.w) / th;
         mesh_.push_back({toLocal({tl.x, br.y}), {u0, v1}, cb});
         mesh_.push_back({toLocal(tl), {u0, v0}, cb});

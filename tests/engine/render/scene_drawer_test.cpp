@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/test_canvas.h"
+
 #include <map>
 #include <string>
 
@@ -20,14 +22,6 @@ public:
         const glm::vec2 uv[4] = {};
         ctx.list.AddQuad(tex.get(), c, uv, ctx.Color({1, 1, 1, 1}));
     }
-};
-
-class TestCanvas : public Component, public CanvasRoot {
-public:
-    int order = 0;
-    const Camera* camera = nullptr;
-    int canvasSortOrder() const override { return order; }
-    const Camera* canvasCamera() const override { return camera; }
 };
 
 class FixedClip : public Component, public Clipper {

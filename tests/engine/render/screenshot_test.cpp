@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/test_canvas.h"
+
 #include <filesystem>
 
 #include "engine/render/draw_pass.h"
@@ -13,12 +15,6 @@
 
 namespace engine::render {
 namespace {
-
-class Overlay : public Component, public CanvasRoot {
-public:
-    int canvasSortOrder() const override { return 0; }
-    const Camera* canvasCamera() const override { return nullptr; }
-};
 
 // A 200x200 offscreen screen: a red sprite in the top-left quarter, blue Chinese text with a white
 // outline across the bottom half, on a grey background.
@@ -43,7 +39,7 @@ TEST(Screenshot, DrawsSpritesAndChineseTextOffscreen) {
     sr.color = {1, 0, 0, 1};
 
     Object& canvas = rt.root().CreateChild("Canvas");
-    canvas.Add<Overlay>();
+    canvas.Add<TestCanvas>();
     Object& label = canvas.CreateChild("Label");
     auto& rect = label.Add<RectTransform>();
     rect.SetSizeDelta({200, 100});

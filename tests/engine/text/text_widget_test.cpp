@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/test_canvas.h"
+
 #include "engine/render/scene_drawer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/text/fonts.h"
 
 namespace engine::text {
 namespace {
-
-class Overlay : public Component, public render::CanvasRoot {
-public:
-    int canvasSortOrder() const override { return 0; }
-    const render::Camera* canvasCamera() const override { return nullptr; }
-};
 
 struct TextWidgetTest : ::testing::Test {
     Runtime rt{{.screen = {720, 1280}}};
@@ -25,7 +21,7 @@ struct TextWidgetTest : ::testing::Test {
     void SetUp() override {
         if (!rt.Slot<Fonts>().hasDefaultFace()) GTEST_SKIP() << "no font installed";
         Object& canvas = rt.root().CreateChild("Canvas");
-        canvas.Add<Overlay>();
+        canvas.Add<render::TestCanvas>();
         Object& label = canvas.CreateChild("Label");
         rect = &label.Add<RectTransform>();
         rect->SetSizeDelta({300, 100});

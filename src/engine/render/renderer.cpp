@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>

@@ -1,12 +1,14 @@
 #pragma once
 // Internal to the render and window modules: the SDL state behind a Renderer. Include it only from
-// .cpp files; public headers stay free of SDL.
-#include <SDL2/SDL.h>
-
+// .cpp files (which include SDL themselves); public headers stay free of SDL.
 #include <memory>
 #include <unordered_set>
 
 #include "engine/render/renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
 
 namespace engine::render {
 

@@ -15,6 +15,11 @@ bool Live(const Component& c) {
 
 }  // namespace
 
+Affine CanvasRoot::WorldToScreen(glm::vec2 screen) const {
+    if (const Camera* cam = viewCamera()) return cam->WorldToScreenAffine(screen);
+    return Affine{{1, 0}, {0, -1}, {0, screen.y}};
+}
+
 void SceneDrawer::Gather(Object& o) {
     if (!o.activeSelf()) return;
     for (const auto& c : o.components()) {
@@ -80,9 +85,10 @@ std::optional<glm::vec4> SceneDrawer::Draw(Object& root, glm::vec2 screen, DrawL
     });
 
     std::optional<glm::vec4> clear;
-    auto drawCanvases = [&](const Camera* cam, const Affine& toScreen) {
+    auto drawCanvases = [&](const Camera* cam) {
         for (const Canvas& cv : canvases_) {
-            if (cv.root->canvasCamera() != cam) continue;
+            if (cv.root->viewCamera() != cam) continue;
+            Affine toScreen = cv.root->WorldToScreen(screen);
             items_.clear();
             DrawContext ctx{list, toScreen, screen, 1, frame};
             Walk(*cv.object, {}, false, ctx);
@@ -101,10 +107,9 @@ std::optional<glm::vec4> SceneDrawer::Draw(Object& root, glm::vec2 screen, DrawL
             return a.z > b.z;
         });
         Emit(list, toScreen, screen, frame);
-        drawCanvases(cam, toScreen);
+        drawCanvases(cam);
     }
-    // Screen-space canvases: canvas units are pixels, y up from the bottom left.
-    drawCanvases(nullptr, Affine{{1, 0}, {0, -1}, {0, screen.y}});
+    drawCanvases(nullptr);  // canvases with no camera, over everything
     return clear;
 }
 

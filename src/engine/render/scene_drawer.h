@@ -29,9 +29,12 @@ public:
     virtual ~CanvasRoot() = default;
     /// Canvases draw in ascending sort order (tree order among equals).
     virtual int canvasSortOrder() const = 0;
-    /// The camera the canvas hangs in front of: its drawables are mapped to the screen by that camera.
-    /// Null: the canvas's world units are screen pixels (y up from the bottom left), drawn over all.
-    virtual const Camera* canvasCamera() const = 0;
+    /// The camera the canvas hangs in front of: it is drawn right after that camera's world. Null: it
+    /// is drawn after every camera, over everything.
+    virtual const Camera* viewCamera() const = 0;
+    /// World to screen pixels for the canvas's drawables on a screen of that size. By default the view
+    /// camera's map, or with no camera, world units as screen pixels (y up from the bottom left).
+    virtual Affine WorldToScreen(glm::vec2 screen) const;
 };
 
 class SceneDrawer {

@@ -12,27 +12,29 @@ namespace engine::window {
 
 struct RawEvent {
     enum class Type {
-        MouseDown,  // button, position
-        MouseUp,    // button, position
-        MouseMove,  // position, delta; buttons holds the pressed buttons
-        Wheel,      // wheel (x right, y away from the user), position of the pointer
-        KeyDown,    // key, repeat
-        KeyUp,      // key
-        Resized,    // size: the new drawable size in pixels
+        MouseDown,   // button, position
+        MouseUp,     // button, position
+        MouseMove,   // position, delta; buttons holds the pressed buttons
+        MouseLeave,  // the cursor left the window (position: where it was last)
+        Wheel,       // wheel (x right, y away from the user), position of the pointer
+        KeyDown,     // key, repeat
+        KeyUp,       // key
+        Resized,     // size: the new drawable size in pixels
         Minimised,
         Restored,
         FocusLost,
         FocusGained,
         Quit,  // the window was closed (or the system asked the program to end)
     };
-    /// Mouse buttons, as `button` and as bits of `buttons` (1 << (button - 1)).
-    enum Button { Left = 1, Middle = 2, Right = 3 };
+    /// Mouse buttons, as `button` and as bits of `buttons` (1 << button).
+    enum Button { Left = 0, Middle = 1, Right = 2 };
 
     Type type = Type::MouseMove;
     glm::vec2 position{0, 0};
     glm::vec2 delta{0, 0};
     int button = 0;
     std::uint32_t buttons = 0;
+    /// Wheel steps: y positive when turned away from the user, x to the right.
     glm::vec2 wheel{0, 0};
     /// Key names as the keyboard shows them: "A", "Space", "Escape", "Return", "Left", "F1", "Backspace".
     std::string key;

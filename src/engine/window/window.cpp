@@ -32,6 +32,18 @@ struct Window::Impl {
 
 namespace {
 
+// SDL numbers buttons from 1 (left, middle, right); ours start at 0.
+int ButtonOf(Uint8 sdlButton) {
+    return sdlButton - 1;
+}
+
+std::uint32_t ButtonsOf(Uint32 sdlState) {
+    std::uint32_t out = 0;
+    for (int b = 1; b <= 5; ++b)
+        if (sdlState & SDL_BUTTON(b)) out |= 1u << ButtonOf(static_cast<Uint8>(b));
+    return out;
+}
+
 [[noreturn]] void NoDisplay(const char* what) {
     throw IoError(std::string("cannot open the game window: ") + what + ": " + SDL_GetError() +
                   ". Is a display available? To run without one, set SDL_VIDEODRIVER=offscreen.");
@@ -141,16 +153,16 @@ void Window::PumpEvents(RawEventQueue& out) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 r.type = e.type == SDL_MOUSEBUTTONDOWN ? RawEvent::Type::MouseDown : RawEvent::Type::MouseUp;
-                r.button = e.button.button;
+                r.button = ButtonOf(e.button.button);
                 r.position = glm::vec2(e.button.x, e.button.y) * density;
-                r.buttons = SDL_GetMouseState(nullptr, nullptr);
+                r.buttons = ButtonsOf(SDL_GetMouseState(nullptr, nullptr));
                 impl_->lastMouse = r.position;
                 break;
             case SDL_MOUSEMOTION:
                 r.type = RawEvent::Type::MouseMove;
                 r.position = glm::vec2(e.motion.x, e.motion.y) * density;
                 r.delta = glm::vec2(e.motion.xrel, e.motion.yrel) * density;
-                r.buttons = e.motion.state;
+                r.buttons = ButtonsOf(e.motion.state);
                 impl_->lastMouse = r.position;
                 break;
             case SDL_MOUSEWHEEL:
@@ -187,6 +199,10 @@ void Window::PumpEvents(RawEventQueue& out) {
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         r.type = RawEvent::Type::FocusLost;
+                        break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        r.type = RawEvent::Type::MouseLeave;
+                        r.position = impl_->lastMouse;
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
                         renderer_->Invalidate();

@@ -11,7 +11,7 @@ public:
     int order = 0;
     const Camera* camera = nullptr;
     int canvasSortOrder() const override { return order; }
-    const Camera* canvasCamera() const override { return camera; }
+    const Camera* viewCamera() const override { return camera; }
 };
 
 }  // namespace engine::render

@@ -36,7 +36,9 @@ void Driver::Move(int id, glm::vec2 pixel) {
     input::Touches::Of(runtime_).InjectMove(id, pixel);
 }
 
-void Driver::Up(int id) { input::Touches::Of(runtime_).InjectUp(id, id >= 0 && id < 10 ? last_[id] : glm::vec2{}); }
+void Driver::Up(int id) {
+    input::Touches::Of(runtime_).InjectUp(id, id >= 0 && id < 10 ? last_[id] : glm::vec2{});
+}
 
 void Driver::Tap(glm::vec2 pixel) {
     Down(0, pixel);
@@ -45,7 +47,9 @@ void Driver::Tap(glm::vec2 pixel) {
     Frames(1);
 }
 
-void Driver::Tilt(glm::vec3 g) { input::Touches::Of(runtime_).SetAcceleration(g); }
+void Driver::Tilt(glm::vec3 g) {
+    input::Touches::Of(runtime_).SetAcceleration(g);
+}
 
 void Driver::Back() {
     input::Touches::Of(runtime_).PressBack();
@@ -120,7 +124,7 @@ void Collect(Object& o, input::EventDispatcher& d, glm::vec2 screen, json::Array
     entry.Set("clipped", json::Value(false));
     std::optional<glm::vec2> hit = hasRect ? FindHit(d, o, r, screen) : std::nullopt;
     entry.Set("hit", hit ? json::Value(json::Array{json::Value(std::lround(hit->x)), json::Value(std::lround(hit->y))})
-                                  : json::Value());
+                         : json::Value());
     out.emplace_back(std::move(entry));
     for (const auto& c : o.children()) Collect(*c, d, screen, out);
 }
@@ -137,7 +141,8 @@ json::Value Driver::Look() {
 json::Value Driver::Stats() {
     json::Object o;
     o.Set("objects", json::Value(static_cast<std::int64_t>(runtime_.tree().objectCount())));
-    o.Set("subscriptions", json::Value(static_cast<std::int64_t>(runtime_.broker().live() + runtime_.scheduler().live())));
+    o.Set("subscriptions",
+          json::Value(static_cast<std::int64_t>(runtime_.broker().live() + runtime_.scheduler().live())));
     o.Set("tweens", json::Value(static_cast<std::int64_t>(Tweens::Of(runtime_).live())));
     o.Set("entities", json::Value(static_cast<std::int64_t>(runtime_.world().live())));
     o.Set("assets", json::Value(static_cast<std::int64_t>(runtime_.loader().live())));

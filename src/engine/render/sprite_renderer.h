@@ -3,6 +3,7 @@
 // sprite's pivot, or nine-sliced to `size` (world units) when drawMode is Sliced.
 #include <glm/glm.hpp>
 
+#include "engine/render/animatable.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite_source.h"
 #include "engine/scene/rect_transform.h"
@@ -11,10 +12,13 @@ namespace engine::render {
 
 enum class SpriteDrawMode { Simple, Sliced };
 
-class SpriteRenderer : public Drawable {
+class SpriteRenderer : public Drawable, public Colored, public SpriteTarget {
 public:
     SpritePtr sprite;
     glm::vec4 color{1, 1, 1, 1};
+    glm::vec4 GetColor() const override { return color; }
+    void SetColor(glm::vec4 c) override { color = c; }
+    void SwapSprite(const SpritePtr& s) override { sprite = s; }
     bool flipX = false;
     bool flipY = false;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/input/pointer_events.h"
+#include "engine/render/animatable.h"
 #include "engine/render/drawable.h"
 #include "engine/render/sprite_source.h"
 #include "engine/scene/rect_transform.h"
@@ -30,11 +31,13 @@ struct TextOutline {
     static void Describe(auto& s) { s.Field("color", &TextOutline::color).Field("width", &TextOutline::width); }
 };
 
-class Text : public render::Drawable, public input::PointerTarget {
+class Text : public render::Drawable, public input::PointerTarget, public Colored {
 public:
     std::string text;
     float fontSize = 32;
     glm::vec4 color{0.2f, 0.2f, 0.2f, 1};
+    glm::vec4 GetColor() const override { return color; }
+    void SetColor(glm::vec4 c) override { color = c; }
     TextAlign alignment = TextAlign::TopLeft;
     bool bestFit = false;
     float minSize = 10;

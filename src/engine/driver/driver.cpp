@@ -6,7 +6,10 @@
 #include "engine/core/error.h"
 #include "engine/input/event_dispatcher.h"
 #include "engine/input/touches.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/runtime/runtime.h"
+#include "engine/text/text_widget.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/rect_utility.h"
 
@@ -64,12 +67,35 @@ void Driver::Background() {
     Frames(1);
 }
 
+namespace {
+// The corners of what the object shows in the world: its rectangle, or its sprite's bounds.
+bool WorldCorners(Object& o, glm::vec2 corners[4], const render::Camera*& camera) {
+    if (auto* rt = o.Get<RectTransform>()) {
+        rt->WorldCorners(corners);
+        camera = ui::InterfaceCamera(o);
+        return true;
+    }
+    if (auto* sr = o.Get<render::SpriteRenderer>(); sr && sr->sprite) {
+        Rect b = sr->localBounds();
+        const Affine& w = o.World();
+        corners[0] = w.Apply(b.min);
+        corners[1] = w.Apply({b.min.x, b.max().y});
+        corners[2] = w.Apply(b.max());
+        corners[3] = w.Apply({b.max().x, b.min.y});
+        Object* root = &o;
+        while (root->parent()) root = root->parent();
+        auto cameras = physics::CamerasTopFirst(*root);
+        camera = cameras.empty() ? nullptr : cameras.front();
+        return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool ScreenRect(Object& o, glm::vec4& out) {
-    auto* rt = o.Get<RectTransform>();
-    if (!rt) return false;
     glm::vec2 corners[4];
-    rt->WorldCorners(corners);
-    const render::Camera* camera = ui::InterfaceCamera(o);
+    const render::Camera* camera = nullptr;
+    if (!WorldCorners(o, corners, camera)) return false;
     glm::vec2 screen = ui::ScreenSizeOf(o);
     glm::vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
     for (auto c : corners) {
@@ -120,8 +146,9 @@ void Collect(Object& o, input::EventDispatcher& d, glm::vec2 screen, json::Array
     glm::vec4 r;
     bool hasRect = ScreenRect(o, r);
     entry.Set("rect", hasRect ? Rect(r) : json::Value());
-    entry.Set("text", json::Value());
-    entry.Set("clipped", json::Value(false));
+    auto* text = o.Get<text::Text>();
+    entry.Set("text", text ? json::Value(text->text) : json::Value());
+    entry.Set("clipped", json::Value(text && text->activeAndEnabled() && text->clipped()));
     std::optional<glm::vec2> hit = hasRect ? FindHit(d, o, r, screen) : std::nullopt;
     entry.Set("hit", hit ? json::Value(json::Array{json::Value(std::lround(hit->x)), json::Value(std::lround(hit->y))})
                          : json::Value());

@@ -19,8 +19,8 @@
 //     only what the scene manager placed. The dispatchers are such objects.
 //   - "Registers when constructed": our components are built before they know their object's place, so
 //     an Initiator registers in OnCreate (its object is active in the tree). Subtrees placed inactive (a
-//     panel that starts hidden) get their Init too: whoever places them calls InitDispatcher::PostTree,
-//     which the scene manager does for what it instantiates. An Initiator registers at most once.
+//     panel that starts hidden) get their Init too: whoever places them calls InitDispatcher::PostTree
+//     (the scene manager, for the templates it instantiates). An Initiator registers at most once.
 //
 // The dispatchers are per runtime. The start hooks call CheckInstance; Instance makes one on demand.
 #include <functional>

@@ -76,13 +76,14 @@ std::string RunScript(const std::string& steps) {
     return out;
 }
 
+struct ScriptCase {
+    const char* what;
+    const char* steps;
+    const char* log;
+};
+
 TEST(CommandHandler, QueuesRunCommandsOneAfterAnother) {
-    struct Case {
-        const char* what;
-        const char* steps;
-        const char* log;
-    };
-    const Case cases[] = {
+    const ScriptCase cases[] = {
         {"the second waits for the first", "add a add b done a done b", "+a | . | -a +b | -b"},
         {"a cut-in runs right after the running one", "add a add b add c add d cut x done a done x",
          "+a | . | . | . | . | -a +x | -x +b"},
@@ -96,16 +97,11 @@ TEST(CommandHandler, QueuesRunCommandsOneAfterAnother) {
         {"a failing command is removed and the next one starts", "add a fail f add b done a",
          "+a | . | . | -a +f -f +b"},
     };
-    for (const Case& c : cases) EXPECT_EQ(RunScript(c.steps), c.log) << c.what;
+    for (const ScriptCase& c : cases) EXPECT_EQ(RunScript(c.steps), c.log) << c.what;
 }
 
 TEST(CommandHandler, SuspendCancelsTheRunningOneAndResumeNeverRestartsIt) {
-    struct Case {
-        const char* what;
-        const char* steps;
-        const char* log;
-    };
-    const Case cases[] = {
+    const ScriptCase cases[] = {
         // The cancelled head's removal starts the next waiting one, which runs on while suspended.
         {"suspend hands over to the next; resume leaves it running", "add a add b add c suspend resume done b done c",
          "+a | . | . | -a +b | . | -b +c | -c"},
@@ -117,7 +113,7 @@ TEST(CommandHandler, SuspendCancelsTheRunningOneAndResumeNeverRestartsIt) {
         {"resume on a queue that was never suspended starts nothing twice", "add a resume resume done a",
          "+a | . | . | -a"},
     };
-    for (const Case& c : cases) EXPECT_EQ(RunScript(c.steps), c.log) << c.what;
+    for (const ScriptCase& c : cases) EXPECT_EQ(RunScript(c.steps), c.log) << c.what;
 }
 
 TEST(CommandHandler, FailuresAreLogged) {

@@ -1,5 +1,7 @@
 #include "engine/window/window.h"
 
+#include <cstdlib>
+
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -54,6 +56,15 @@ std::uint32_t ButtonsOf(Uint32 sdlState) {
 Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>()), headless_(options.headless) {
     if (headless_ && !SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) NoDisplay("no video device");
+    if (!headless_ && !std::getenv("SDL_VIDEODRIVER")) {
+        // With no display SDL may settle on a driver that shows nothing; a player would see no window.
+        std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "offscreen" || driver == "dummy" || driver == "evdev" || driver == "KMSDRM") {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_SetError("only the '%s' video driver is available", driver.c_str());
+            NoDisplay("no display found");
+        }
+    }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
 

@@ -61,10 +61,13 @@ void SaveHandler::Open() {
         try {
             file_ = std::make_unique<storage::SaveFile>(options_.path, fileOptions);
             stored_.emplace();
+            sys_ = {};
             if (!file_->Has(SYS_DATA_FILE_NAME)) return std::nullopt;
-            const auto sys =
-                json::FromJson<std::map<std::string, std::string>>(file_->Get<json::Value>(SYS_DATA_FILE_NAME));
-            for (const auto& [key, cipher] : sys) stored_->emplace(key, Entry{cipher, std::nullopt});
+            json::Value sys = file_->Get<json::Value>(SYS_DATA_FILE_NAME);
+            for (const auto& [key, cipher] : json::FromJson<std::map<std::string, std::string>>(sys)) {
+                stored_->emplace(key, Entry{cipher, std::nullopt, {}});
+            }
+            sys_ = std::move(sys.AsObject());
             return std::nullopt;
         } catch (const storage::SaveFileError& e) {
             file_.reset();
@@ -97,23 +100,21 @@ void SaveHandler::RequireLoaded() const {
     if (!loaded()) throw engine::UsageError(kNotLoaded);
 }
 
-const json::Value* SaveHandler::Find(std::string_view id) {
+SaveHandler::Entry* SaveHandler::Find(std::string_view id) {
     RequireLoaded();
-    Entry* entry = nullptr;
-    if (auto it = changed_.find(id); it != changed_.end()) {
-        entry = &it->second;
-    } else if (auto st = stored_->find(id); st != stored_->end()) {
-        entry = &st->second;
-    } else {
-        return nullptr;
-    }
-    if (!entry->plain) entry->plain = json::Parse(DecryptString(entry->cipher, id));
-    return &*entry->plain;
+    if (auto it = changed_.find(id); it != changed_.end()) return &it->second;
+    if (auto it = stored_->find(id); it != stored_->end()) return &it->second;
+    return nullptr;
 }
 
-void SaveHandler::Store(std::string_view id, json::Value value, bool immediately) {
+const json::Value& SaveHandler::Plain(Entry& entry, std::string_view id) {
+    if (!entry.plain) entry.plain = json::Parse(DecryptString(entry.cipher, id));
+    return *entry.plain;
+}
+
+void SaveHandler::Store(std::string_view id, json::Value value, std::any typed, bool immediately) {
     RequireLoaded();
-    Entry entry{EncryptString(json::Dump(value), id), std::move(value)};
+    Entry entry{EncryptString(json::Dump(value), id), std::move(value), std::move(typed)};
     if (!immediately) {
         changed_.insert_or_assign(std::string(id), std::move(entry));
         return;
@@ -121,12 +122,17 @@ void SaveHandler::Store(std::string_view id, json::Value value, bool immediately
     if (auto pending = changed_.find(id); pending != changed_.end()) changed_.erase(pending);
     auto it = stored_->find(id);
     if (it != stored_->end() && it->second.cipher == entry.cipher && !file_behind_) return;
-    if (it == stored_->end()) {
-        stored_->emplace(std::string(id), std::move(entry));
-    } else {
-        it->second = std::move(entry);
-    }
+    Put(std::string(id), std::move(entry));
     WriteFile();
+}
+
+void SaveHandler::Put(const std::string& id, Entry entry) {
+    if (json::Value* text = sys_.Find(id)) {
+        *text = entry.cipher;
+    } else {
+        sys_.Set(id, entry.cipher);
+    }
+    stored_->insert_or_assign(id, std::move(entry));
 }
 
 void SaveHandler::ApplyChangesToDatabase() {
@@ -137,7 +143,7 @@ void SaveHandler::ApplyChangesToDatabase() {
 void SaveHandler::Flush() {
     need_save_ = false;
     if (!changed_.empty() || file_behind_) {
-        for (auto& [key, entry] : changed_) stored_->insert_or_assign(key, std::move(entry));
+        for (auto& [key, entry] : changed_) Put(key, std::move(entry));
         changed_.clear();
         try {
             WriteFile();
@@ -151,9 +157,7 @@ void SaveHandler::Flush() {
 }
 
 void SaveHandler::WriteFile() {
-    json::Object sys;
-    for (const auto& [key, entry] : *stored_) sys.Set(key, entry.cipher);
-    file_->Set(SYS_DATA_FILE_NAME, json::Value(std::move(sys)));
+    file_->Set(SYS_DATA_FILE_NAME, json::Value(sys_));
     try {
         file_->Write();
     } catch (...) {

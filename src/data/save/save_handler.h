@@ -9,6 +9,7 @@
 //
 // One per runtime: SaveHandler::Of(runtime). Main thread only. Before Initialize every read, write and
 // apply throws UsageError "未加载系统数据".
+#include <any>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -113,11 +114,15 @@ public:
     /// The saved value of id: a pending deferred entry first, then the stored one, else defaultValue
     /// (which is not stored). Throws ContentError when the entry cannot be decoded, decrypted or read as a
     /// T (e.g. written on another device model); the entry is left as it is. Decrypted entries are kept
-    /// parsed, so reading the same key again costs a lookup and a conversion.
+    /// parsed, and as the last value read or written, so polling a key costs a lookup and a copy.
     template <class T>
     T GetSystemData(std::string_view id, T defaultValue) {
-        const engine::json::Value* value = Find(id);
-        return value ? engine::json::FromJson<T>(*value) : std::move(defaultValue);
+        Entry* entry = Find(id);
+        if (!entry) return defaultValue;
+        if (const T* cached = std::any_cast<T>(&entry->typed)) return *cached;
+        T value = engine::json::FromJson<T>(Plain(*entry, id));
+        entry->typed = value;
+        return value;
     }
 
     /// Stores value under id. Immediate: drops a pending entry of id, and writes the whole store unless it
@@ -126,7 +131,7 @@ public:
     /// Deferred: keeps the entry pending; nothing is written.
     template <class T>
     void SetSystemData(std::string_view id, const T& value, bool saveImmediately = false) {
-        Store(id, engine::json::ToJson(value), saveImmediately);
+        Store(id, engine::json::ToJson(value), value, saveImmediately);
     }
 
     /// Asks the next frame's flush to write the pending entries.
@@ -149,13 +154,18 @@ private:
         std::string cipher;
         /// The entry's decrypted value, once read or written.
         std::optional<engine::json::Value> plain;
+        /// The value as last read or written, for the type it was read as.
+        std::any typed;
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
 
     void RequireLoaded() const;
-    const engine::json::Value* Find(std::string_view id);
-    void Store(std::string_view id, engine::json::Value value, bool immediately);
+    /// The pending or stored entry of id, or null.
+    Entry* Find(std::string_view id);
+    const engine::json::Value& Plain(Entry& entry, std::string_view id);
+    void Store(std::string_view id, engine::json::Value value, std::any typed, bool immediately);
     void Flush();
+    void Put(const std::string& id, Entry entry);
     void WriteFile();
     const engine::crypto::Bytes& KeyFor(std::string_view passPhrase);
     void Open();
@@ -165,6 +175,9 @@ private:
     std::string init_vector_;
     std::unique_ptr<engine::storage::SaveFile> file_;
     std::optional<Entries> stored_;
+    /// The stored entries' texts as the file's store object, kept in step with stored_ so that a write
+    /// does not rebuild it.
+    engine::json::Object sys_;
     Entries changed_;
     std::map<std::string, engine::crypto::Bytes, std::less<>> keys_;
     bool need_save_ = false;

@@ -78,7 +78,10 @@ TEST_P(Gallery, AnswersTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Gallery,
-                         ::testing::Values(glm::ivec2{720, 1280}, glm::ivec2{768, 1024}, glm::ivec2{1080, 2340}));
+                         ::testing::Values(glm::ivec2{720, 1280}, glm::ivec2{768, 1024}, glm::ivec2{1080, 2340}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
 
 }  // namespace
 }  // namespace app

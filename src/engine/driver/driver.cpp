@@ -9,8 +9,8 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/runtime.h"
-#include "engine/text/text_widget.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/text/text_widget.h"
 #include "engine/ui/rect_utility.h"
 
 namespace engine::driver {

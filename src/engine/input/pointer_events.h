@@ -16,10 +16,10 @@ namespace engine::input {
 
 struct PointerEvent {
     int pointerId = 0;
-    glm::vec2 position{0, 0};       ///< screen pixels, top-left origin
-    glm::vec2 delta{0, 0};          ///< movement since the last event of this pointer, screen pixels
-    glm::vec2 pressPosition{0, 0};  ///< where the pointer went down
-    glm::vec2 worldPosition{0, 0};  ///< the hit point in world units (on the plane of the hit object's camera)
+    glm::vec2 position{0, 0};                ///< screen pixels, top-left origin
+    glm::vec2 delta{0, 0};                   ///< movement since the last event of this pointer, screen pixels
+    glm::vec2 pressPosition{0, 0};           ///< where the pointer went down
+    glm::vec2 worldPosition{0, 0};           ///< the hit point in world units (on the plane of the hit object's camera)
     const render::Camera* camera = nullptr;  ///< the camera the hit was found through, if any
     Object* pressTarget = nullptr;           ///< the object that received the down event
     Object* hit = nullptr;                   ///< the top-most object under the pointer

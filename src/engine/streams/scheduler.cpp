@@ -113,7 +113,9 @@ private:
         bool timer;
         bool finished = false;
     };
-    std::vector<std::shared_ptr<Entry>>& List(FramePhase phase) { return phase == FramePhase::Update ? update_ : after_; }
+    std::vector<std::shared_ptr<Entry>>& List(FramePhase phase) {
+        return phase == FramePhase::Update ? update_ : after_;
+    }
 
     std::vector<std::shared_ptr<Entry>> update_, after_;
     std::uint64_t tick_ = 0;

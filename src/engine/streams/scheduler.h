@@ -1,6 +1,7 @@
 #pragma once
 // The frame sources. The runtime owns one Scheduler and, once per frame, drains the MainThreadQueue, calls
-// Tick(FramePhase::Update, time), runs the scene's updates and routines, then calls Tick(FramePhase::AfterUpdate, time).
+// Tick(FramePhase::Update, time), runs the scene's updates and routines, then calls Tick(FramePhase::AfterUpdate,
+// time).
 //
 // When sources fire: a subscription never fires in the tick it was made in; it first fires at the next
 // tick of its phase.

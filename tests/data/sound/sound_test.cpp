@@ -29,7 +29,7 @@ AudioClipPtr Tone(float seconds, const char* name) {
 
 SoundManager Asset() {
     SoundManager a;
-    a.soundSet = SoundSet{Tone(4, "music"), Tone(0.5f, "correct"), Tone(0.5f, "error"),
+    a.soundSet = SoundSet{Tone(4, "music"),    Tone(0.5f, "correct"),     Tone(0.5f, "error"),
                           Tone(0.5f, "click"), Tone(0.5f, "celebration"), Tone(0.5f, "item")};
     return a;
 }

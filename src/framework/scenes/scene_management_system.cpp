@@ -82,30 +82,25 @@ void SceneManagementSystem::OnSceneLoaded(const EventMessage& message) {
     if (auto* state = runtime_.world().TryGet<SceneStateCpn>(message.senderEntity))
         state->state = SceneState::Instantiated;
     auto scene = message.sender.As<SceneInfo>();
-    runtime_.scheduler().NextFrame().Subscribe(
-        runtime_.lifetime(), [this, scene, message] { InstantiateWhenUnlocked(scene, message); },
-        "scene instantiation");
+    // One frame later, and not while the lock is set: the lock is checked in every frame's Update tick.
+    InLaterFrame(
+        runtime_.time().frame, [this] { return !Of(runtime_).SceneInstantiateLock; },
+        [this, scene, message] {
+            if (scene) scene->Instantiate();
+            EventMessage done = message;
+            done.type = EventType::SceneInstantiated;
+            InLaterFrame(
+                runtime_.time().frame, [] { return true; }, [this, done] { runtime_.broker().Publish(done); });
+        });
 }
 
-void SceneManagementSystem::InstantiateWhenUnlocked(std::shared_ptr<SceneInfo> scene, EventMessage message) {
-    if (!Of(runtime_).SceneInstantiateLock) {
-        FinishInstantiation(std::move(scene), std::move(message));
-        return;
-    }
+void SceneManagementSystem::InLaterFrame(std::uint64_t frame, std::function<bool()> ready, std::function<void()> run) {
+    // Frames are counted rather than ticks, since a message may arrive before or after this frame's tick.
     runtime_.scheduler()
         .EveryUpdate()
-        .Where([this](const engine::FrameTime&) { return !Of(runtime_).SceneInstantiateLock; })
+        .Where([frame, ready = std::move(ready)](const engine::FrameTime& t) { return t.frame > frame && ready(); })
         .First()
-        .Subscribe(
-            runtime_.lifetime(), [this, scene, message] { FinishInstantiation(scene, message); },
-            "scene instantiation");
-}
-
-void SceneManagementSystem::FinishInstantiation(std::shared_ptr<SceneInfo> scene, EventMessage message) {
-    if (scene) scene->Instantiate();
-    message.type = EventType::SceneInstantiated;
-    runtime_.scheduler().NextFrame().Subscribe(
-        runtime_.lifetime(), [this, message] { runtime_.broker().Publish(message); }, "scene instantiated");
+        .Subscribe(runtime_.lifetime(), std::move(run), "scene change");
 }
 
 void SceneManagementSystem::OnUpdate(World& world, const engine::ecs::FrameTime& time) {

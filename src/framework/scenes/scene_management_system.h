@@ -18,6 +18,8 @@
 //
 // Everything here is for the main thread. The system's worker jobs only read the world, record changes in
 // the group's command buffer and publish SceneReleased.
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,8 +66,8 @@ public:
 
 private:
     void OnSceneLoaded(const EventMessage& message);
-    void InstantiateWhenUnlocked(std::shared_ptr<SceneInfo> scene, EventMessage message);
-    void FinishInstantiation(std::shared_ptr<SceneInfo> scene, EventMessage message);
+    /// Runs `run` in the Update tick of the first frame after `frame` in which ready() holds.
+    void InLaterFrame(std::uint64_t frame, std::function<bool()> ready, std::function<void()> run);
 
     engine::Runtime& runtime_;
 };

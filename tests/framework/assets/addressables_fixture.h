@@ -46,7 +46,12 @@ public:
         auto& load = *latest.at(std::string(address));
         load.done = true;
         load.progress = 1;
-        load.result = result.empty() ? AnyObject(std::make_shared<FakeAsset>(FakeAsset{std::string(address)})) : result;
+        if (result.empty()) {
+            auto it = results.find(std::string(address));
+            result = it != results.end() ? it->second
+                                         : AnyObject(std::make_shared<FakeAsset>(FakeAsset{std::string(address)}));
+        }
+        load.result = result;
     }
     void Fail(std::string_view address) {
         auto& load = *latest.at(std::string(address));
@@ -59,6 +64,8 @@ public:
     std::vector<std::string> started;
     /// Addresses whose loads are done as soon as they start.
     std::set<std::string> autoFinish;
+    /// What the load of an address delivers, when not a FakeAsset.
+    std::map<std::string, AnyObject> results;
 
 private:
     class View final : public AssetLoad {
@@ -128,7 +135,7 @@ protected:
     engine::ecs::World& world() { return runtime.world(); }
     LoadState Load(const DataObjectEntity& o) { return world().Get<AssetLoadingStateCpn>(o.entity()).state; }
     float Progress(const DataObjectEntity& o) { return world().Get<ProgressCpn>(o.entity()).progress; }
-    SceneState Scene(const DataObjectEntity& o) { return world().Get<SceneStateCpn>(o.entity()).state; }
+    SceneState StateOf(const DataObjectEntity& o) { return world().Get<SceneStateCpn>(o.entity()).state; }
     void RequestLoad(const DataObjectEntity& g) {
         world().Set(g.entity(), AddressableAssetGroupNeedLoadTag{runtime.time().time});
     }

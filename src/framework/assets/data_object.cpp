@@ -28,9 +28,10 @@ struct TemplateSlot {
 }  // namespace
 
 void DataObjectEntity::InitEntity(engine::Runtime& runtime) {
-    if (!entity_.null() || runtime_) return;
+    if (!entity_.null() || runtime_ || refused_) return;
     std::optional<FixedText128> text = FixedText128::From(name_);
     if (!text) {
+        refused_ = true;
         engine::log::Error("data object '{}' has a name of {} bytes, over the {} an entity name holds; it is not bound",
                            name_, name_.size(), FixedText128::kCapacity);
         return;

@@ -38,8 +38,8 @@ public:
     const std::string& name() const { return name_; }
 
     /// Binds the object to a new entity of runtime.world(), once: a second call does nothing. A name longer
-    /// than 126 bytes of UTF-8 cannot be stored on the entity; it is refused with an error naming it, and
-    /// the object stays unbound.
+    /// than 126 bytes of UTF-8 cannot be stored on the entity; it is refused with an error naming it (once),
+    /// and the object stays unbound.
     void InitEntity(engine::Runtime& runtime);
 
     /// Its entity; the null handle until bound.
@@ -57,6 +57,7 @@ protected:
 
 private:
     std::string name_;
+    bool refused_ = false;
     engine::ecs::Entity entity_ = engine::ecs::Entity::Null();
 };
 

@@ -67,8 +67,9 @@ public:
     void Link(const std::string& key, std::vector<std::shared_ptr<T>>& into) {
         LinkNames(key, [&into](const std::shared_ptr<DataObjectEntity>& o) {
             auto t = std::dynamic_pointer_cast<T>(o);
-            if (t) into.push_back(std::move(t));
-            return t != nullptr;
+            if (!t) return false;
+            into.push_back(std::move(t));
+            return true;
         });
     }
 

@@ -125,14 +125,41 @@ void DataObjectLibrary::Read(const engine::Node& list, const std::filesystem::pa
     catalog_ = nullptr;
 }
 
+namespace {
+// A group nested in itself would own itself and list nothing new; refuse it by name.
+void CheckNesting(const AddressableAssetGroup& group, std::vector<const AddressableAssetGroup*>& path,
+                  const engine::Node& where) {
+    if (std::find(path.begin(), path.end(), &group) != path.end()) {
+        std::string chain;
+        for (const auto* g : path) chain += g->name() + " -> ";
+        where.Fail("the group '" + group.name() + "' is nested in itself (" + chain + group.name() + ")");
+    }
+    path.push_back(&group);
+    for (const auto& child : group.childGroups) CheckNesting(*child, path, where);
+    path.pop_back();
+}
+}  // namespace
+
 void DataObjectLibrary::Link() {
-    for (PendingLink& link : std::exchange(pending_, {})) {
+    std::vector<PendingLink> links = std::exchange(pending_, {});
+    for (PendingLink& link : links) {
         for (const engine::Node& n : link.names.items()) {
             auto target = Find(n.text());
             if (!target) n.Fail("'" + link.owner + "' lists '" + n.text() + "', which is no data object");
             if (!link.add(target))
                 n.Fail("'" + link.owner + "' lists '" + n.text() + "', which is of another kind here");
         }
+    }
+    try {
+        for (const PendingLink& link : links) {
+            std::vector<const AddressableAssetGroup*> path;
+            if (auto group = FindAs<AddressableAssetGroup>(link.owner)) CheckNesting(*group, path, link.names);
+        }
+    } catch (const engine::ContentError&) {
+        // The library is of no use now; let the groups that own each other go.
+        for (const auto& o : objects_)
+            if (auto group = std::dynamic_pointer_cast<AddressableAssetGroup>(o)) group->childGroups.clear();
+        throw;
     }
 }
 

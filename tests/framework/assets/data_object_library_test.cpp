@@ -130,6 +130,8 @@ TEST_F(DataObjectLibraryTest, RefusesMistakesNamingTheLine) {
         {"a root type", "- name: T\n  kind: template\n  rootType: World",
          "objects.yaml:3: rootType is one of Ui, Sprite, not 'World'"},
         {"not a list", "name: A", "objects.yaml:1: a data object file is a list of entries"},
+        {"a nesting loop", "- {name: G, kind: group, groups: [H]}\n- {name: H, kind: group, groups: [G]}",
+         "objects.yaml:1: the group 'G' is nested in itself (G -> H -> G)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

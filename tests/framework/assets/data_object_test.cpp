@@ -27,6 +27,7 @@ TEST_F(DataObjects, GroupsListEachEntryOnceAtItsFirstPlace) {
     std::vector<std::string> buffered;
     for (const auto& n : world().Get<RelatedEntityNames1>(g->entity()).items) buffered.push_back(n.name.str());
     EXPECT_EQ(buffered, (std::vector<std::string>{"A", "B", "C", "D"}));
+    inner->childGroups.clear();  // the groups own each other
 }
 
 TEST_F(DataObjects, BindingIsOnceAndNeedsANameThatFits) {

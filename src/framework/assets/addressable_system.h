@@ -37,9 +37,6 @@ public:
 
     void OnUpdate(engine::ecs::World& world, const engine::ecs::FrameTime& time) override;
 
-    /// Entries whose load is in flight or held.
-    std::size_t held() const { return assetsHandlerDic.size(); }
-
 private:
     void LoadGroups(engine::ecs::World& world);
     void ReleaseGroups(engine::ecs::World& world);

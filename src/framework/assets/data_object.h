@@ -51,7 +51,7 @@ protected:
     /// Adds the subclass's components to entity(). Runs once, inside InitEntity.
     virtual void InitEntityComponents() = 0;
 
-    /// The world it was bound with (the spec's entity manager), and its runtime; null until bound.
+    /// The entity world it was bound with, and its runtime; null until bound.
     engine::ecs::World* manager = nullptr;
     engine::Runtime* runtime_ = nullptr;
 

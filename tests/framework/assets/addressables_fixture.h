@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "framework/assets/addressable_system.h"
 #include "framework/assets/asset_components.h"
 #include "framework/assets/asset_kinds.h"
 #include "framework/assets/data_object.h"
@@ -136,11 +137,9 @@ protected:
     LoadState Load(const DataObjectEntity& o) { return world().Get<AssetLoadingStateCpn>(o.entity()).state; }
     float Progress(const DataObjectEntity& o) { return world().Get<ProgressCpn>(o.entity()).progress; }
     SceneState StateOf(const DataObjectEntity& o) { return world().Get<SceneStateCpn>(o.entity()).state; }
-    void RequestLoad(const DataObjectEntity& g) {
-        world().Set(g.entity(), AddressableAssetGroupNeedLoadTag{runtime.time().time});
-    }
+    void RequestLoad(const DataObjectEntity& g) { framework::RequestLoad(world(), g.entity(), runtime.time().time); }
     void RequestRelease(const DataObjectEntity& g) {
-        world().Set(g.entity(), AddressableAssetGroupNeedReleaseTag{runtime.time().time});
+        framework::RequestRelease(world(), g.entity(), runtime.time().time);
     }
     bool HasLoadRequest(const DataObjectEntity& g) { return world().Has<AddressableAssetGroupNeedLoadTag>(g.entity()); }
     bool HasReleaseRequest(const DataObjectEntity& g) {

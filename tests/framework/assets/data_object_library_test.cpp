@@ -11,6 +11,7 @@
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "framework/assets/addressable_system.h"
 #include "framework/assets/asset_components.h"
 #include "framework/assets/asset_kinds.h"
 #include "framework/scenes/scene_framework.h"
@@ -173,7 +174,7 @@ TEST_F(DataObjectLibraryTest, EntersASceneBuiltFromContentFiles) {
     });
     runtime.Step(1 / 60.f);
     ASSERT_TRUE(SceneManagementSystem::EnterScene(runtime, "Home"));
-    runtime.world().Set(library.Find("Broken")->entity(), AddressableAssetGroupNeedLoadTag{0});
+    RequestLoad(runtime.world(), library.Find("Broken")->entity(), runtime.time().time);
     // Loads finish on worker threads: give them real time, frame by frame.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while ((instantiated == 0 || brokenReleases < 3) && std::chrono::steady_clock::now() < deadline) {

@@ -59,7 +59,9 @@ void GameAnalysisManager::SendEvent(const std::string& eventName, const EventPar
     Forward(lists_->event.load(), eventName, parameters);
 }
 
-void GameAnalysisManager::SendEvent(const std::string& eventName) { Forward(lists_->single.load(), eventName); }
+void GameAnalysisManager::SendEvent(const std::string& eventName) {
+    Forward(lists_->single.load(), eventName);
+}
 
 void GameAnalysisManager::SendEvent(const AnalyticsEvent& event) {
     if (event.parameters)
@@ -68,7 +70,11 @@ void GameAnalysisManager::SendEvent(const AnalyticsEvent& event) {
         SendEvent(event.name);
 }
 
-std::size_t GameAnalysisManager::eventHandlers() const { return lists_->event.load()->size(); }
-std::size_t GameAnalysisManager::singleEventHandlers() const { return lists_->single.load()->size(); }
+std::size_t GameAnalysisManager::eventHandlers() const {
+    return lists_->event.load()->size();
+}
+std::size_t GameAnalysisManager::singleEventHandlers() const {
+    return lists_->single.load()->size();
+}
 
 }  // namespace platform_sdk

@@ -63,18 +63,42 @@ void KelvraSDKManager::OnRewardCallback::onReward(std::string) {
     });
 }
 
-void KelvraSDKManager::ExitGame() { Instance().ExitGame(); }
-void KelvraSDKManager::ShowPrivacyPolicy() { Instance().ShowPrivacyPolicyDetail(); }
-void KelvraSDKManager::ShowUserProtocolDetail() { Instance().ShowUserProtocolDetail(); }
-bool KelvraSDKManager::IsAgreePrivacyPolicy() { return Instance().IsAgreePrivacyPolicy(); }
-void KelvraSDKManager::SetAgreePrivacyPolicy() { Instance().SetAgreePrivacyPolicy(); }
-bool KelvraSDKManager::GetSwitchState(const std::string& switchName) { return Instance().GetSwitchState(switchName); }
-std::string KelvraSDKManager::GetRemoteString(const std::string& key) { return Instance().GetRemoteString(key); }
-bool KelvraSDKManager::IsIncludeAd() { return Instance().IsIncludeAd(); }
-AppIdentity KelvraSDKManager::Identity() { return Instance().Identity(); }
-void KelvraSDKManager::LeisureGameSubject() { Instance().LeisureGameSubject(); }
-void KelvraSDKManager::ShowGameCenter() { Instance().ShowGameCenter(); }
-std::string KelvraSDKManager::GetCustomParam() { return Instance().GetCustomParam(); }
+void KelvraSDKManager::ExitGame() {
+    Instance().ExitGame();
+}
+void KelvraSDKManager::ShowPrivacyPolicy() {
+    Instance().ShowPrivacyPolicyDetail();
+}
+void KelvraSDKManager::ShowUserProtocolDetail() {
+    Instance().ShowUserProtocolDetail();
+}
+bool KelvraSDKManager::IsAgreePrivacyPolicy() {
+    return Instance().IsAgreePrivacyPolicy();
+}
+void KelvraSDKManager::SetAgreePrivacyPolicy() {
+    Instance().SetAgreePrivacyPolicy();
+}
+bool KelvraSDKManager::GetSwitchState(const std::string& switchName) {
+    return Instance().GetSwitchState(switchName);
+}
+std::string KelvraSDKManager::GetRemoteString(const std::string& key) {
+    return Instance().GetRemoteString(key);
+}
+bool KelvraSDKManager::IsIncludeAd() {
+    return Instance().IsIncludeAd();
+}
+AppIdentity KelvraSDKManager::Identity() {
+    return Instance().Identity();
+}
+void KelvraSDKManager::LeisureGameSubject() {
+    Instance().LeisureGameSubject();
+}
+void KelvraSDKManager::ShowGameCenter() {
+    Instance().ShowGameCenter();
+}
+std::string KelvraSDKManager::GetCustomParam() {
+    return Instance().GetCustomParam();
+}
 
 void KelvraSDKManager::Share(const std::string& text, std::function<void()> onReward) {
     PlatformHost& host = Instance();
@@ -91,23 +115,35 @@ void KelvraSDKManager::InitAdsSdk(std::function<void(int, int, std::string)> onA
     host.InitAdsSdk(std::make_shared<AdCallbackListener>(gate_, std::move(onAdCallback)));
 }
 
-int KelvraSDKManager::HasRewardAd(const std::string& eventType) { return Instance().HasRewardAd(eventType); }
-void KelvraSDKManager::ShowRewardAd(const std::string& eventType) { Instance().ShowRewardAd(eventType); }
+int KelvraSDKManager::HasRewardAd(const std::string& eventType) {
+    return Instance().HasRewardAd(eventType);
+}
+void KelvraSDKManager::ShowRewardAd(const std::string& eventType) {
+    Instance().ShowRewardAd(eventType);
+}
 void KelvraSDKManager::ShowInterstitialVideoAd(const std::string& eventType) {
     Instance().ShowInterstitialVideoAd(eventType);
 }
 void KelvraSDKManager::ShowBannerAd(int gravity, const std::string& eventType) {
     Instance().ShowBannerAd(gravity, eventType);
 }
-void KelvraSDKManager::CloseAd(int adType) { Instance().CloseAd(adType); }
+void KelvraSDKManager::CloseAd(int adType) {
+    Instance().CloseAd(adType);
+}
 
 void KelvraSDKManager::OnLevelStart(const std::string& levelId, const std::string& scene) {
     Instance().OnLevelStart(levelId, scene);
 }
-void KelvraSDKManager::OnLevelFinish(const std::string& levelId) { Instance().OnLevelFinish(levelId); }
-void KelvraSDKManager::OnUnlockLevel(const std::string& levelId) { Instance().OnUnlockLevel(levelId); }
+void KelvraSDKManager::OnLevelFinish(const std::string& levelId) {
+    Instance().OnLevelFinish(levelId);
+}
+void KelvraSDKManager::OnUnlockLevel(const std::string& levelId) {
+    Instance().OnUnlockLevel(levelId);
+}
 
-void KelvraSDKManager::CustomEvent(const std::string& eventId) { Instance().CustomEvent(eventId); }
+void KelvraSDKManager::CustomEvent(const std::string& eventId) {
+    Instance().CustomEvent(eventId);
+}
 
 void KelvraSDKManager::CustomEvent(const std::string& eventId, const EventParams& parameters) {
     PlatformHost& host = Instance();

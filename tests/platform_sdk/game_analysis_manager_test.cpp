@@ -39,8 +39,8 @@ TEST(GameAnalysisManager, ForwardsToEveryConnectionUntilItEnds) {
     h.Connect(second);
     h.hub.SendEvent(analytics::UserLevel(4));
     h.hub.SendEvent(analytics::AdExposure());
-    EXPECT_EQ(h.sent, (std::vector<std::string>{"user_level", "user_level", "single qx_ad_exposure",
-                                                "single qx_ad_exposure"}));
+    EXPECT_EQ(h.sent,
+              (std::vector<std::string>{"user_level", "user_level", "single qx_ad_exposure", "single qx_ad_exposure"}));
 
     second.End();
     h.sent.clear();
@@ -80,8 +80,7 @@ TEST(GameAnalysisManager, AnEventWithAMissingValueIsLostAndTheSenderGoesOn) {
     auto host = std::make_shared<StrictMock<testing::MockHost>>();
     auto& sdk = KelvraSDKManager::Of(h.runtime);
     sdk.Connect(host);
-    h.hub.OnSendEvent([&](const std::string& n, const EventParams& p) { sdk.CustomEvent(n, p); },
-                      h.runtime.lifetime());
+    h.hub.OnSendEvent([&](const std::string& n, const EventParams& p) { sdk.CustomEvent(n, p); }, h.runtime.lifetime());
     EXPECT_CALL(*host, DictToMapMethod("position", std::string("签到")));
     EXPECT_CALL(*host, CustomObjectEvent2(_)).Times(0);
     EXPECT_NO_THROW(h.hub.SendEvent("get_item_Key", {{"position", "签到"}, {"itemCount", nullptr}}));
@@ -98,8 +97,10 @@ TEST(AnalyticsCatalogue, NamesAndKeysAreExact) {
     const Row rows[] = {
         {analytics::AdButtonClick("relive"), "qx_ad_button_click",
          P{{"ad_type", "RewardVideo"}, {"ad_position", "relive"}}},
-        {analytics::AdShowRewardVideo("hammer"), "qx_ad_show", P{{"ad_type", "RewardVideo"}, {"ad_position", "hammer"}}},
-        {analytics::AdShowInterstitial("timer"), "qx_ad_show", P{{"ad_type", "interstitial"}, {"ad_position", "timer"}}},
+        {analytics::AdShowRewardVideo("hammer"), "qx_ad_show",
+         P{{"ad_type", "RewardVideo"}, {"ad_position", "hammer"}}},
+        {analytics::AdShowInterstitial("timer"), "qx_ad_show",
+         P{{"ad_type", "interstitial"}, {"ad_position", "timer"}}},
         {analytics::AdShowBanner("main"), "qx_ad_show", P{{"ad_type", "Banner"}, {"ad_position", "main"}}},
         {analytics::AdShowEnd("signin", true), "qx_ad_show_end",
          P{{"ad_type", "RewardVideo"}, {"ad_position", "signin"}, {"result", "success"}}},

@@ -141,7 +141,7 @@ TEST(DesktopHostPages, PolicyTextsComeInEachLanguage) {
     std::string language = "zh";
     auto options = testing::OptionsFor(dir);
     options.language = [&] { return language; };
-    HostFixture f(dir, options);
+    HostFixture f(options);
     std::set<std::string> bodies;
     for (const char* lang : {"zh", "en", "es"}) {
         language = lang;

@@ -32,14 +32,14 @@ inline DesktopHostOptions OptionsFor(const support::TempDir& dir) {
 
 class HostFixture {
 public:
-    explicit HostFixture(const support::TempDir& dir, DesktopHostOptions options)
+    explicit HostFixture(DesktopHostOptions options)
         : host(std::make_shared<DesktopHost>(runtime, std::move(options))),
           sdk(platform_sdk::KelvraSDKManager::Of(runtime)) {
         sdk.Connect(host);
         sdk.InitAdsSdk([this](int type, int what, std::string eventType) { ads.push_back({type, what, eventType}); });
-        (void)dir;
     }
-    explicit HostFixture(const support::TempDir& dir) : HostFixture(dir, OptionsFor(dir)) {}
+    /// The dir must outlive the fixture.
+    explicit HostFixture(const support::TempDir& dir) : HostFixture(OptionsFor(dir)) {}
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runtime.Step(kFrame);

@@ -10,21 +10,27 @@ namespace platform_sdk {
 
 namespace {
 
-/// Replaces the list by compare-and-exchange until no other thread changed it in between.
+/// Publishes a changed copy of the list, retrying while other threads change it in between.
 template <class L, class F>
-void Update(std::atomic<std::shared_ptr<const L>>& list, F change) {
-    std::shared_ptr<const L> seen = list.load();
+void Update(std::atomic<const L*>& slot, F change) {
+    const L* seen = slot.load(std::memory_order_acquire);
     for (;;) {
-        auto next = std::make_shared<L>(*seen);
-        change(*next);
-        if (list.compare_exchange_weak(seen, std::shared_ptr<const L>(std::move(next)))) return;
+        auto next = std::make_unique<L>();
+        next->entries = seen->entries;
+        change(next->entries);
+        next->previous.reset(seen);
+        if (slot.compare_exchange_weak(seen, next.get(), std::memory_order_acq_rel, std::memory_order_acquire)) {
+            next.release();
+            return;
+        }
+        (void)next->previous.release();  // that version was not the latest: not ours to keep
     }
 }
 
 template <class L, class... A>
-void Forward(const std::shared_ptr<const L>& list, const A&... args) {
+void Forward(const L* list, const A&... args) {
     try {
-        for (const auto& entry : *list) entry.handler(args...);
+        for (const auto& entry : list->entries) entry.handler(args...);
     } catch (const std::exception& e) {
         engine::log::Error("{}", e.what());
     }
@@ -39,11 +45,12 @@ GameAnalysisManager& GameAnalysisManager::Of(engine::Runtime& runtime) {
 template <class H>
 engine::Handle GameAnalysisManager::Add(Slot<H> Lists::*slot, H handler, engine::Lifetime& owner) {
     const std::uint64_t id = lists_->nextId.fetch_add(1);
-    Update((*lists_).*slot, [&](List<H>& l) { l.push_back({id, std::move(handler)}); });
+    Update((*lists_).*slot, [&](std::vector<Entry<H>>& l) { l.push_back({id, std::move(handler)}); });
     return owner.Bind(std::make_shared<engine::OnDispose>([weak = std::weak_ptr<Lists>(lists_), slot, id] {
         if (auto lists = weak.lock())
-            Update((*lists).*slot,
-                   [id](List<H>& l) { std::erase_if(l, [id](const Entry<H>& e) { return e.id == id; }); });
+            Update((*lists).*slot, [id](std::vector<Entry<H>>& l) {
+                std::erase_if(l, [id](const Entry<H>& e) { return e.id == id; });
+            });
     }));
 }
 
@@ -56,11 +63,11 @@ engine::Handle GameAnalysisManager::OnSendSingleEvent(SingleEventHandler handler
 }
 
 void GameAnalysisManager::SendEvent(const std::string& eventName, const EventParams& parameters) {
-    Forward(lists_->event.load(), eventName, parameters);
+    Forward(lists_->event.load(std::memory_order_acquire), eventName, parameters);
 }
 
 void GameAnalysisManager::SendEvent(const std::string& eventName) {
-    Forward(lists_->single.load(), eventName);
+    Forward(lists_->single.load(std::memory_order_acquire), eventName);
 }
 
 void GameAnalysisManager::SendEvent(const AnalyticsEvent& event) {
@@ -70,11 +77,16 @@ void GameAnalysisManager::SendEvent(const AnalyticsEvent& event) {
         SendEvent(event.name);
 }
 
+GameAnalysisManager::Lists::~Lists() {
+    delete event.load();
+    delete single.load();
+}
+
 std::size_t GameAnalysisManager::eventHandlers() const {
-    return lists_->event.load()->size();
+    return lists_->event.load()->entries.size();
 }
 std::size_t GameAnalysisManager::singleEventHandlers() const {
-    return lists_->single.load()->size();
+    return lists_->single.load()->entries.size();
 }
 
 }  // namespace platform_sdk

@@ -6,8 +6,8 @@
 // SendEvent runs the handlers at once, in the order they were connected, inside a guard: the first
 // handler that throws ends the call for the rest, and its error is logged; the sender goes on normally.
 //
-// Threads: SendEvent is main-thread only. Connecting and disconnecting are safe from any thread (the
-// handler list is replaced by compare-and-exchange). A handler stays connected until its owner's lifetime
+// Threads: SendEvent is main-thread only. Connecting and disconnecting are safe from any thread and take
+// no lock (the handler list is replaced by compare-and-exchange). A handler stays connected until its owner's lifetime
 // ends or its handle is disposed.
 #include <atomic>
 #include <functional>
@@ -52,14 +52,21 @@ private:
         std::uint64_t id;
         H handler;
     };
+    /// One version of a handler list. A change publishes a new version by compare-and-exchange; earlier
+    /// versions stay (each owns the one before it) until the hub ends, so that a reader's snapshot stays
+    /// valid without locks. Handlers change a few times a run, so the versions cost little.
     template <class H>
-    using List = std::vector<Entry<H>>;
+    struct List {
+        std::vector<Entry<H>> entries;
+        std::unique_ptr<const List> previous;
+    };
     template <class H>
-    using Slot = std::atomic<std::shared_ptr<const List<H>>>;
+    using Slot = std::atomic<const List<H>*>;
     struct Lists {
         std::atomic<std::uint64_t> nextId{1};
-        Slot<EventHandler> event{std::make_shared<const List<EventHandler>>()};
-        Slot<SingleEventHandler> single{std::make_shared<const List<SingleEventHandler>>()};
+        Slot<EventHandler> event{new List<EventHandler>()};
+        Slot<SingleEventHandler> single{new List<SingleEventHandler>()};
+        ~Lists();
     };
     template <class H>
     engine::Handle Add(Slot<H> Lists::*slot, H handler, engine::Lifetime& owner);

@@ -50,7 +50,7 @@ struct DesktopHostOptions {
     std::filesystem::path dataDir;
     /// The language of the cards ("zh", "en", "es"); asked whenever a card opens. Unset: "zh".
     std::function<std::string()> language;
-    /// Writes label texts where the app shows text; may be empty.
+    /// Writes label texts where the app shows text; empty: the engine's Text widget (see HostCard).
     TextSetter setText;
     std::uintmax_t reportLogLimit = BoundedLog::kDefaultLimit;
 };

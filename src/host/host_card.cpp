@@ -6,6 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/text/text_widget.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -21,6 +22,7 @@ constexpr glm::vec2 kOkSize{260, 96};
 constexpr glm::vec4 kDim{0, 0, 0, 0.85f};
 constexpr glm::vec4 kPanel{0.97f, 0.95f, 0.90f, 1};
 constexpr glm::vec4 kButton{0.93f, 0.62f, 0.25f, 1};
+constexpr float kLabelFontSize = 34;
 
 engine::Object& Widget(engine::Object& parent, std::string name, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 at,
                        glm::vec2 size) {
@@ -107,7 +109,17 @@ void HostCard::RefreshCountdown() {
 
 void HostCard::SetLabel(engine::Object& label, const std::string& text) const {
     label.Require<HostLabel>().text = text;
-    if (set_text_) set_text_(label, text);
+    if (set_text_) {
+        set_text_(label, text);
+        return;
+    }
+    auto* widget = label.Get<engine::text::Text>();
+    if (!widget) {
+        widget = &label.Add<engine::text::Text>();
+        widget->alignment = engine::text::TextAlign::Center;
+        widget->fontSize = kLabelFontSize;
+    }
+    widget->SetText(text);
 }
 
 void HostCard::End(const std::function<void()>& handler) {

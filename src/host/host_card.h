@@ -31,7 +31,7 @@ protected:
     bool wantsUpdate() const override { return false; }
 };
 
-/// Writes a label's text into the app's text widget; may be empty.
+/// Writes a label's text where the app shows text; empty: an engine Text on the label, centred.
 using TextSetter = std::function<void(engine::Object& label, const std::string& text)>;
 
 struct CardSpec {

@@ -34,7 +34,8 @@ struct MultiLanguageTable {
                           const std::vector<std::string>& args = {}) const;
     /// The same with arguments of any printable kind: GetString(lang, TextType::CheckMsg_GotStartRestart, 2).
     template <class... A>
-    requires(sizeof...(A) > 0) std::string GetString(const LanguageManager& language, TextType type, A&&... args)
+    requires(sizeof...(A) > 0 && (requires(A && a) { FormatArg(std::forward<A>(a)); } && ...)) std::string
+        GetString(const LanguageManager& language, TextType type, A&&... args)
     const { return GetString(language, type, std::vector<std::string>{FormatArg(std::forward<A>(args))...}); }
 
     /// The first row of `type`, or null.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/language/named_values.h"
+
 namespace data {
 
 namespace {
@@ -16,15 +18,11 @@ std::string Lower(std::string_view s) {
 }  // namespace
 
 std::string_view LanguageValueName(SupportedLanguage language) {
-    for (const auto& [value, name] : kSupportedLanguages)
-        if (value == language) return name;
-    return {};
+    return NameIn(kSupportedLanguages, language);
 }
 
 std::optional<SupportedLanguage> ParseSupportedLanguage(std::string_view name) {
-    for (const auto& [value, n] : kSupportedLanguages)
-        if (name == n) return value;
-    return std::nullopt;
+    return ValueIn(kSupportedLanguages, name);
 }
 
 SupportedLanguage ChooseLanguage(std::string_view deviceLanguage) {

@@ -1,17 +1,15 @@
 #include "data/language/text_type.h"
 
+#include "data/language/named_values.h"
+
 namespace data {
 
 std::string_view TextTypeName(TextType type) {
-    for (const auto& [value, name] : kTextTypes)
-        if (value == type) return name;
-    return {};
+    return NameIn(kTextTypes, type);
 }
 
 std::optional<TextType> ParseTextType(std::string_view name) {
-    for (const auto& [value, n] : kTextTypes)
-        if (name == n) return value;
-    return std::nullopt;
+    return ValueIn(kTextTypes, name);
 }
 
 }  // namespace data

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "data/language/localised_seams.h"
+#include "engine/content/templates.h"
+#include "engine/content/yaml_reader.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "language_fixture.h"
@@ -267,6 +269,43 @@ TEST_F(LanguageComponents, AssetLoaderSpritesReleaseWithTheirLastCopy) {
     RunUntil([&] { return done; });
     EXPECT_FALSE(got);
     EXPECT_NE(error.find("art/lang/xx/logo"), std::string::npos);
+}
+
+TEST_F(LanguageComponents, ContentAuthorsHoldersByKeyOrInFull) {
+    engine::TypeRegistry types;
+    RegisterLanguageComponents(types);
+    engine::content::TemplateLibrary library(content.path(), types, &runtime);
+    const engine::Node node = engine::content::ParseYaml(R"(
+name: panel
+children:
+  - name: label
+  - name: caption
+    TextListHolder:
+      targetText: ../label
+      holderList: [CheckOK, {holderKey: draft, defaultValue: 草稿, testMode: true}]
+  - name: badge
+    ImageListHolder: {imageNameList: [a, b]}
+)",
+                                                         "panel.yaml");
+    auto panel = library.Build(node);
+    auto* list = panel->Find("caption")->Get<TextListHolder>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->targetText.get(), panel->Find("label"));
+    ASSERT_EQ(list->holderList.size(), 2u);
+    EXPECT_EQ(list->holderList[0].holderKey, "CheckOK");
+    EXPECT_FALSE(list->holderList[0].testMode);
+    EXPECT_EQ(list->holderList[1].defaultValue, "草稿");
+    EXPECT_TRUE(list->holderList[1].testMode);
+    EXPECT_EQ(panel->Find("badge")->Get<ImageListHolder>()->imageNameList, (std::vector<std::string>{"a", "b"}));
+
+    const engine::Node bad =
+        engine::content::ParseYaml("name: x\nTextHolder: {languageHolder: {holderKey: a, colour: red}}\n", "bad.yaml");
+    try {
+        library.Build(bad);
+        ADD_FAILURE() << "an unknown holder field was accepted";
+    } catch (const engine::ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("bad.yaml:2"), std::string::npos) << e.what();
+    }
 }
 
 TEST(LanguageImageName, IsTheLastPartOfTheSpriteAddress) {

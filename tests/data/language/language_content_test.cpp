@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -36,11 +35,16 @@ MultiLanguageTable MessageTable() {
         engine::content::ReadYamlFile((kContent / "language/message_table.yaml").string(), "message_table.yaml"));
 }
 
+/// The "{n}" placeholders of a text.
 std::set<std::string> Placeholders(const std::string& text) {
     std::set<std::string> out;
-    static const std::regex placeholder(R"(\{\d+\})");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-        out.insert(it->str());
+    for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        const std::string inside = text.substr(open + 1, close - open - 1);
+        if (!inside.empty() && inside.find_first_not_of("0123456789") == std::string::npos)
+            out.insert("{" + inside + "}");
+    }
     return out;
 }
 

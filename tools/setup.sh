@@ -6,9 +6,13 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-wqy-microhei
   libglm-dev libfmt-dev libspdlog-dev libcli11-dev libyaml-cpp-dev nlohmann-json3-dev
   libssl-dev libcurl4-openssl-dev librsvg2-bin sox libsox-fmt-all
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
   libegl1 libegl-mesa0 libgl1-mesa-dri
 )
+# CI's real-window check also needs a virtual display, a mouse driver and picture tools.
+if [ "${1:-}" = "--window-check" ]; then
+  packages+=(xvfb xdotool imagemagick)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -101,7 +101,7 @@ struct ClipCurve {
 struct SpriteFrame {
     float time = 0;
     std::string address;
-    /// Null until resolved through the runtime's SpriteLookup (or given in code).
+    /// Null until resolved through the runtime's sprite source (or given in code).
     render::SpritePtr sprite;
 };
 

@@ -1,12 +1,13 @@
 #include "engine/anim/clip_player.h"
+#include "engine/render/sprite_source.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/sprite_lookup.h"
 #include "engine/anim/tween.h"
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/render/animatable.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
@@ -26,7 +27,7 @@ I* FindInterface(const Object& o) {
 void ApplyProperty(Object& o, ClipProperty p, float v) {
     auto color = [&](int channel) {
         if (auto* c = FindInterface<Colored>(o)) {
-            glm::vec4 col = c->color();
+            glm::vec4 col = c->GetColor();
             col[channel] = v;
             c->SetColor(col);
         }
@@ -176,8 +177,8 @@ void ClipPlayer::Sample(float t) {
                                    [](float x, const SpriteFrame& f) { return x < f.time; });
         const SpriteFrame& f = it == track.frames.begin() ? *it : *(it - 1);
         render::SpritePtr sprite = f.sprite;
-        if (!sprite && !f.address.empty() && runtime().HasSlot<SpriteLookup>())
-            sprite = runtime().Slot<SpriteLookup>().Find(f.address);
+        if (!sprite && !f.address.empty() && runtime().HasSlot<render::SpriteSources>())
+            sprite = runtime().Slot<render::SpriteSources>().Find(f.address);
         if (!sprite) continue;
         if (auto* target = FindInterface<SpriteTarget>(*o)) target->SwapSprite(sprite);
     }

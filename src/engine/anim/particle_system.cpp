@@ -1,9 +1,10 @@
 #include "engine/anim/particle_system.h"
+#include "engine/render/sprite_source.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/anim/sprite_lookup.h"
+#include "engine/render/animatable.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/scene/schema.h"
@@ -30,8 +31,8 @@ void FieldCodec<Curve>::Read(const Node& n, Curve& v, LoadContext&) {
 
 void ParticleSystem::ReadSprite(ParticleSystem& self, const Node& n, LoadContext& ctx) {
     Runtime* rt = ctx.runtime();
-    if (!rt || !rt->HasSlot<SpriteLookup>()) n.Fail("no sprite lookup to find '" + n.text() + "'");
-    self.sprite = rt->Slot<SpriteLookup>().Find(n.text());
+    if (!rt || !rt->HasSlot<render::SpriteSources>()) n.Fail("no sprite source to find '" + n.text() + "'");
+    self.sprite = rt->Slot<render::SpriteSources>().Find(n.text());
     if (!self.sprite) n.Fail("no sprite at '" + n.text() + "'");
 }
 

@@ -145,7 +145,7 @@ private:
         glm::vec2 pos, vel;
         float age, life, size, rotation;
     };
-    /// Content names the sprite by address, found through the runtime's SpriteLookup.
+    /// Content names the sprite by address, found through the runtime's sprite source.
     static void ReadSprite(ParticleSystem& self, const Node& n, LoadContext& ctx);
     void StopEmitting() { Stop(false); }
     void FireBursts(float from, float to);

@@ -679,16 +679,16 @@ Tween Tweens::Rotate(Object& target, float degrees, float duration) {
 Tween Tweens::Color(Colored& target, glm::vec4 to, float duration) {
     Component& comp = AsComponent(target, "colour");
     Colored* c = &target;  // valid while the component lives, which the tween watches
-    return Add(OnComponent(comp, MakeCore(duration, Value<glm::vec4>([c] { return c->color(); },
+    return Add(OnComponent(comp, MakeCore(duration, Value<glm::vec4>([c] { return c->GetColor(); },
                                                                      [c](glm::vec4 v) { c->SetColor(v); }, to))));
 }
 
 Tween Tweens::Fade(Colored& target, float alpha, float duration) {
     Component& comp = AsComponent(target, "fade");
     Colored* c = &target;
-    return Add(OnComponent(comp, MakeCore(duration, Value<float>([c] { return c->color().a; },
+    return Add(OnComponent(comp, MakeCore(duration, Value<float>([c] { return c->GetColor().a; },
                                                                  [c](float a) {
-                                                                     glm::vec4 col = c->color();
+                                                                     glm::vec4 col = c->GetColor();
                                                                      col.a = a;
                                                                      c->SetColor(col);
                                                                  },
@@ -698,7 +698,7 @@ Tween Tweens::Fade(Colored& target, float alpha, float duration) {
 Tween Tweens::Fill(Fillable& target, float to, float duration) {
     Component& comp = AsComponent(target, "fill");
     Fillable* f = &target;
-    return Add(OnComponent(comp, MakeCore(duration, Value<float>([f] { return f->fillAmount(); },
+    return Add(OnComponent(comp, MakeCore(duration, Value<float>([f] { return f->GetFillAmount(); },
                                                                  [f](float v) { f->SetFillAmount(v); }, to))));
 }
 

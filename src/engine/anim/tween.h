@@ -21,6 +21,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/animatable.h"
+
 #include "engine/anim/ease.h"
 #include "engine/core/lifetime.h"
 #include "engine/scene/schema.h"
@@ -31,24 +33,6 @@ class Object;
 class Runtime;
 class RectTransform;
 struct FrameTime;
-
-/// Anything with a colour that tweens and clips can change. Images, sprite renderers and text widgets
-/// implement it; implementers must be Components (tweens watch the component's lifetime).
-class Colored {
-public:
-    virtual ~Colored() = default;
-    virtual glm::vec4 color() const = 0;
-    virtual void SetColor(glm::vec4 color) = 0;
-};
-
-/// Anything with a fill amount (0..1) such as a filled image or a progress bar; implementers must be
-/// Components.
-class Fillable {
-public:
-    virtual ~Fillable() = default;
-    virtual float fillAmount() const = 0;
-    virtual void SetFillAmount(float amount) = 0;
-};
 
 enum class LoopType { Restart, Yoyo, Incremental };
 /// Game time stops while the game is paused (time scale 0); real time runs on (menus, pause screens).

@@ -22,8 +22,8 @@ float DesktopInput::scale() const {
 }
 
 void DesktopInput::Handle(const RawInputEvent& e) {
-    using K = RawInputEvent::Kind;
-    switch (e.kind) {
+    using K = RawInputEvent::Type;
+    switch (e.type) {
         case K::MouseDown:
             if (e.button != 0 || mouse_down_) return;
             mouse_down_ = true;
@@ -45,11 +45,11 @@ void DesktopInput::Handle(const RawInputEvent& e) {
             return;
         case K::Wheel:
             if (!pinch_.active && pending_steps_ == 0) wheel_at_ = e.position;
-            pending_steps_ += e.amount;
+            pending_steps_ += e.wheel.y;
             return;
         case K::KeyDown:
         case K::KeyUp: {
-            bool held = e.kind == K::KeyDown;
+            bool held = e.type == K::KeyDown;
             if (e.key == "Left") left_ = held;
             if (e.key == "Right") right_ = held;
             if (e.key == "Up") up_ = held;
@@ -69,7 +69,7 @@ void DesktopInput::Handle(const RawInputEvent& e) {
             focused_ = true;
             UpdateFocus();
             return;
-        case K::Minimized:
+        case K::Minimised:
             minimized_ = true;
             UpdateFocus();
             return;
@@ -77,6 +77,9 @@ void DesktopInput::Handle(const RawInputEvent& e) {
             minimized_ = false;
             UpdateFocus();
             return;
+        case K::Resized:
+        case K::Quit:
+            return;  // the window's owner handles these
     }
 }
 

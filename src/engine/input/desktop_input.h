@@ -20,6 +20,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/lifetime.h"
+#include "engine/window/raw_events.h"
 
 namespace engine {
 class Runtime;
@@ -29,28 +30,8 @@ namespace engine::input {
 
 class Touches;
 
-/// What the window hands over, one struct per event.
-struct RawInputEvent {
-    enum class Kind {
-        MouseDown,
-        MouseUp,
-        MouseMove,
-        MouseLeave,  ///< the cursor left the window
-        Wheel,
-        KeyDown,
-        KeyUp,
-        FocusLost,
-        FocusGained,
-        Minimized,
-        Restored,
-    };
-    Kind kind = Kind::MouseMove;
-    glm::vec2 position{0, 0};  ///< mouse and wheel: the cursor in screen pixels, top-left origin
-    int button = 0;            ///< mouse: 0 left, 1 middle, 2 right
-    float amount = 0;          ///< wheel: steps, positive when turned away from the user
-    std::string key;           ///< keys: "Left", "Right", "Up", "Down", "Space", "Escape" (others ignored)
-    bool repeat = false;       ///< keys: an auto-repeat of a held key
-};
+/// The window's events are the input: mouse, wheel, keys, focus and minimising.
+using RawInputEvent = window::RawEvent;
 
 class DesktopInput {
 public:

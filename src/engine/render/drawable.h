@@ -13,6 +13,9 @@
 
 namespace engine::render {
 
+/// A colour in 0..1 as bytes (clamped, rounded).
+glm::u8vec4 ColorBytes(glm::vec4 c);
+
 /// What a drawable needs while drawing: the list, the world-to-screen map and the inherited opacity.
 struct DrawContext {
     DrawList& list;

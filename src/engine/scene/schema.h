@@ -130,8 +130,10 @@ protected:
 template <class T>
 class Schema : public SchemaBase {
 public:
-    template <class F>
-    Schema& Field(const std::string& name, F T::*member) {
+    /// A member of T or of one of its bases.
+    template <class F, class C>
+        requires std::is_base_of_v<C, T>
+    Schema& Field(const std::string& name, F C::*member) {
         fields_[name].read = [member](void* self, const Node& value, LoadContext& ctx) {
             FieldCodec<F>::Read(value, static_cast<T*>(self)->*member, ctx);
         };

@@ -48,6 +48,15 @@ void BoxLayout::LayOutChildren() {
         used += sizes.back()[main_];
     }
     float extra = inner[main_] - used;
+    // Short of room, children whose size the group controls shrink in proportion, so that they stay
+    // inside it rather than running off its edge.
+    if (extra < 0 && Controls(main_)) {
+        float gaps = spacing * static_cast<float>(children.size() - 1);
+        float wanted = used - gaps;
+        float k = wanted > 0 ? std::max(0.f, inner[main_] - gaps) / wanted : 0.f;
+        for (auto& sz : sizes) sz[main_] *= k;
+        extra = 0;
+    }
     std::vector<float> slots(children.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
         slots[i] = sizes[i][main_];

@@ -13,24 +13,12 @@
 #include "engine/scene/ref.h"
 #include "engine/scene/transform.h"
 
-namespace engine::render {
-class Camera;
-}
+#include "engine/render/scene_drawer.h"
 
 namespace engine::ui {
 
-/// What the scene drawer needs of an interface root: the order among roots, and how it reaches the
-/// screen. Drawables under the root are drawn in tree order after the world of its camera.
-class CanvasRoot {
-public:
-    virtual ~CanvasRoot() = default;
-    /// Roots draw in ascending sort order (later ones on top).
-    virtual int canvasSortOrder() const = 0;
-    /// The camera the root is drawn through, or null for the default view.
-    virtual const render::Camera* viewCamera() const = 0;
-    /// World to screen pixels for this root on a screen of that size.
-    virtual Affine WorldToScreen(glm::vec2 screen) const = 0;
-};
+/// Canvases are the drawer's interface roots.
+using CanvasRoot = render::CanvasRoot;
 
 class Canvas : public Component, public CanvasRoot, public LayoutController {
 public:

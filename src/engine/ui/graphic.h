@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/input/pointer_events.h"
+#include "engine/render/animatable.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/rect_transform.h"
 
@@ -46,9 +47,11 @@ public:
     virtual bool PassesHit(glm::vec2 world) const = 0;
 };
 
-class Graphic : public render::Drawable, public input::PointerTarget {
+class Graphic : public render::Drawable, public input::PointerTarget, public Colored {
 public:
     glm::vec4 color{1, 1, 1, 1};
+    glm::vec4 GetColor() const override { return color; }
+    void SetColor(glm::vec4 c) override { color = c; }
     /// Whether this graphic takes touches (and so hides what is beneath it from them).
     bool raycastTarget = true;
 

@@ -11,7 +11,7 @@
 
 namespace engine::ui {
 
-class Image : public Graphic, public LayoutSource {
+class Image : public Graphic, public LayoutSource, public Fillable, public SpriteTarget {
 public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -28,6 +28,10 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     float fillAmount = 1;
+
+    float GetFillAmount() const override { return fillAmount; }
+    void SetFillAmount(float amount) override { fillAmount = amount; }
+    void SwapSprite(const render::SpritePtr& s) override { sprite = s; }
 
     const render::SpritePtr& activeSprite() const { return overrideSprite ? overrideSprite : sprite; }
     /// Sizes the rectangle to the sprite's authored size (one authored pixel per canvas pixel).

@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/sprite_source.h"
+
 #include <string>
 #include <vector>
 
 #include "engine/anim/clip_player.h"
 #include "engine/anim/node_builders.h"
-#include "engine/anim/sprite_lookup.h"
 #include "engine/anim/tween.h"
+#include "engine/render/animatable.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 
@@ -25,7 +27,7 @@ public:
     render::SpritePtr sprite;
     void Ring() { ++rings; }
     void RingWith(float v) { lastArg = v; }
-    glm::vec4 color() const override { return c; }
+    glm::vec4 GetColor() const override { return c; }
     void SetColor(glm::vec4 v) override { c = v; }
     void SwapSprite(const render::SpritePtr& s) override { sprite = s; }
     static void Describe(auto& s) { s.Action("Ring", &Bell::Ring).Action("RingWith", &Bell::RingWith); }
@@ -164,7 +166,13 @@ TEST_F(ClipTest, FrameAnimationsSwapSprites) {
     }
     player.AddClip(Clip::Frames("walk", frames, 10, true, "icon"));
     // Frames named in content resolve through the runtime's lookup.
-    rt.Slot<SpriteLookup>().find = [&](const std::string& address) { return address == "b" ? frames[1] : nullptr; };
+    struct OneSprite : render::SpriteSource {
+        render::SpritePtr b;
+        render::SpritePtr FindSprite(const std::string& address) override { return address == "b" ? b : nullptr; }
+    };
+    auto source = std::make_shared<OneSprite>();
+    source->b = frames[1];
+    rt.Slot<render::SpriteSources>().Set(source);
     player.AddClip(
         LoadClip(M({{"name", S("named")},
                     {"sprites", L({M({{"path", S("icon")}, {"fps", S("4")}, {"frames", L({S("x"), S("b")})}})})}})));

@@ -16,7 +16,7 @@ namespace {
 class Tint : public Component, public Colored {
 public:
     glm::vec4 c{1, 1, 1, 1};
-    glm::vec4 color() const override { return c; }
+    glm::vec4 GetColor() const override { return c; }
     void SetColor(glm::vec4 v) override { c = v; }
 };
 

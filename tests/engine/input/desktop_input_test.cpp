@@ -7,7 +7,7 @@
 namespace engine::input::testing {
 namespace {
 
-using K = RawInputEvent::Kind;
+using K = RawInputEvent::Type;
 
 class Desktop : public InputTest {
 protected:
@@ -15,14 +15,14 @@ protected:
 
     void Send(K kind, glm::vec2 at = {0, 0}, float amount = 0) {
         RawInputEvent e;
-        e.kind = kind;
+        e.type = kind;
         e.position = at;
-        e.amount = amount;
+        e.wheel.y = amount;
         desktop.Handle(e);
     }
     void Key(K kind, const char* key) {
         RawInputEvent e;
-        e.kind = kind;
+        e.type = kind;
         e.key = key;
         desktop.Handle(e);
     }
@@ -78,7 +78,10 @@ TEST_F(Desktop, WheelStepsArePinchesOfTwoFingers) {
 TEST_F(Desktop, TheLeftButtonIsOneFingerThatClicks) {
     Object& item = Box("item", {0, 0});
     Handle<Clicks>(item);
-    RawInputEvent right{K::MouseDown, Px({0, 0}), 2};
+    RawInputEvent right;
+    right.type = K::MouseDown;
+    right.position = Px({0, 0});
+    right.button = 2;
     desktop.Handle(right);
     Frame();
     EXPECT_EQ(touches.touchCount(), 0);
@@ -134,7 +137,7 @@ TEST_F(Desktop, LosingFocusGoesToTheBackgroundAndCancelsTheFinger) {
     Send(K::MouseDown, Px({0, 0}));
     Frame();
     Send(K::FocusLost);
-    Send(K::Minimized);
+    Send(K::Minimised);
     Frame();
     EXPECT_TRUE(touches.inBackground());
     ASSERT_EQ(touches.touchCount(), 1);

@@ -80,6 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                    }),
                    3,
                    {{-130, 25, 120, 40}, {0, 25, 120, 40}, {130, 25, 120, 40}}},
+        LayoutCase{"RowShrinksWhenShortOfRoom",
+                   {120, 100},
+                   With<HorizontalLayout>([](auto& g) {
+                       g.padding = kPad;
+                       g.spacing = 10;
+                       g.controlChildWidth = true;
+                   }),
+                   3,
+                   {{-36.6667f, 25, 26.6667f, 40}, {0, 25, 26.6667f, 40}, {36.6667f, 25, 26.6667f, 40}}},
         LayoutCase{"RowFillsHeight",
                    {400, 100},
                    With<HorizontalLayout>([](auto& g) {
@@ -117,14 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
             {{-150, 75, 100, 50}, {-40, 75, 100, 50}, {70, 75, 100, 50}, {-150, 15, 100, 50}, {-40, 15, 100, 50}}},
         LayoutCase{"GridFromLowerRightByColumns",
                    {400, 200},
-                   With<GridLayout>([](auto& g) {
-                       g.cellSize = {100, 50};
-                       g.spacing = {10, 10};
-                       g.startCorner = GridLayout::Corner::LowerRight;
-                       g.startAxis = GridLayout::Axis::Vertical;
-                       g.constraint = GridLayout::Constraint::FixedRowCount;
-                       g.constraintCount = 2;
-                   }),
+                   With<GridLayout>(
+                       [](auto& g) {
+                           g.cellSize = {100, 50};
+                           g.spacing = {10, 10};
+                           g.startCorner = GridLayout::Corner::LowerRight;
+                           g.startAxis = GridLayout::Axis::Vertical;
+                           g.constraint = GridLayout::Constraint::FixedRowCount;
+                           g.constraintCount = 2;
+                       }),
                    3,
                    {{-40, 15, 100, 50}, {-40, 75, 100, 50}, {-150, 15, 100, 50}}},
         LayoutCase{"GridFlexibleCentred",

@@ -1,0 +1,25 @@
+#pragma once
+// Hooks drawing into a runtime's frame: in the Draw phase the tree becomes a draw list (SceneDrawer)
+// and the renderer presents it (skipping unchanged pictures). The pass ends with `owner`; the renderer
+// must outlive it.
+#include "engine/core/lifetime.h"
+#include "engine/render/renderer.h"
+#include "engine/render/scene_drawer.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace engine::render {
+
+/// What the draw pass made in its last frame, for tools (a playtest driver's screenshots, checks).
+struct DrawPassState {
+    SceneDrawer drawer;
+    DrawList list;
+    bool presented = false;  // the last frame was drawn (not skipped as unchanged or minimised)
+};
+
+/// Adds the draw pass; the returned state lives as long as the pass.
+std::shared_ptr<DrawPassState> AddDrawPass(Runtime& runtime, Renderer& renderer, Lifetime& owner);
+
+}  // namespace engine::render

@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Starts the game in a real window on a virtual display, clicks a switch with the real mouse and
+checks on the window's own picture that the switch turned on. Needs Xvfb, xdotool and ImageMagick."""
+import os
+import pathlib
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+GAME = ROOT / "build" / "release" / "findling"
+DISPLAY = ":77"
+SIZE = (540, 960)
+# The gallery's "sound" switch in 720x1280 layout pixels, scaled to the window.
+SWITCH = (391 * SIZE[0] / 720, 565 * SIZE[1] / 1280)
+
+
+def run(*args, **kw):
+    return subprocess.run(args, check=True, capture_output=True, text=True, **kw).stdout
+
+
+def greenness(png, x, y, r=20):
+    """Mean of (green - red) over a square around (x, y) of a picture."""
+    out = run("convert", png, "-crop", f"{2*r}x{2*r}+{int(x-r)}+{int(y-r)}", "-resize", "1x1!", "-format",
+              "%[fx:int(255*r)] %[fx:int(255*g)]", "info:")
+    red, green = map(int, out.split())
+    return green - red
+
+
+def main():
+    env = dict(os.environ, DISPLAY=DISPLAY, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+    xvfb = subprocess.Popen(["Xvfb", DISPLAY, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    game = None
+    try:
+        time.sleep(1)
+        with tempfile.TemporaryDirectory() as data:
+            game = subprocess.Popen([str(GAME), "--size", f"{SIZE[0]}x{SIZE[1]}", "--data-dir", data], env=env,
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            win = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "Findling", env=env).split()[0]
+            time.sleep(3)  # the first frames
+            shots = pathlib.Path(data)
+            run("import", "-window", win, str(shots / "before.png"), env=env)
+            run("xdotool", "mousemove", "--window", win, str(int(SWITCH[0])), str(int(SWITCH[1])), env=env)
+            run("xdotool", "mousedown", "1", env=env)
+            time.sleep(0.15)
+            run("xdotool", "mouseup", "1", env=env)
+            time.sleep(1)
+            run("import", "-window", win, str(shots / "after.png"), env=env)
+            before = greenness(str(shots / "before.png"), *SWITCH)
+            after = greenness(str(shots / "after.png"), *SWITCH)
+            print(f"window check: switch green-red {before} before the click, {after} after")
+            if game.poll() is not None:
+                print("window check: the game ended early:", game.stderr.read())
+                return 1
+            if after - before < 20:
+                print("window check: the click did not turn the switch on")
+                return 1
+    finally:
+        if game and game.poll() is None:
+            game.terminate()
+            game.wait(timeout=10)
+        xvfb.terminate()
+        xvfb.wait(timeout=10)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,6 +1,9 @@
 #include "data/language/localised_seams.h"
 
+#include "engine/render/sprite_source.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/object.h"
+#include "engine/text/text_widget.h"
 
 namespace data {
 
@@ -30,6 +33,31 @@ void AssetLoaderSprites::Load(const std::string& address, engine::Lifetime& owne
         if (t.failed()) return done(nullptr, t.error());
         done(engine::render::SpritePtr(release, t.get()), {});
     });
+}
+
+std::string SpriteSourceSprites::SourceAddress(const std::string& address) {
+    std::string out = AssetLoaderSprites::CatalogAddress(address);
+    constexpr std::string_view art = "art/";
+    if (out.starts_with(art)) out.erase(0, art.size());
+    return out;
+}
+
+void SpriteSourceSprites::Load(const std::string& address, engine::Lifetime& owner, Done done) {
+    if (!owner.alive()) return;
+    auto sprite = runtime_.Slot<engine::render::SpriteSources>().Find(SourceAddress(address));
+    if (!sprite)
+        return done(nullptr, "no sprite at " + address + " (sprite source address " + SourceAddress(address) + ")");
+    done(std::move(sprite), {});
+}
+
+void ConnectLanguageSeams(engine::Runtime& runtime) {
+    LocalisedTextSink::Of(runtime).Connect([](engine::Object& o, const std::string& s) {
+        auto* text = o.Get<engine::text::Text>();
+        if (text) text->SetText(s);
+        return text != nullptr;
+    });
+    auto& sprites = LocalisedSprites::Of(runtime);
+    if (!sprites.loader()) sprites.Set(std::make_shared<SpriteSourceSprites>(runtime));
 }
 
 }  // namespace data

@@ -1,13 +1,7 @@
 #pragma once
 // The two seams through which language components reach widgets and sprites that live in other modules.
-// Each is a per-runtime slot that the app connects once at start-up.
-//
-//   LocalisedTextSink::Of(runtime).Connect([](engine::Object& o, const std::string& s) {
-//       auto* text = o.Get<engine::text::Text>();
-//       if (text) text->SetText(s);
-//       return text != nullptr;
-//   });
-//   LocalisedSprites::Of(runtime).Set(std::make_shared<AssetLoaderSprites>(runtime.loader()));
+// Each is a per-runtime slot that the app connects once at start-up; ConnectLanguageSeams(runtime) connects
+// both to the engine (its Text widget, and the runtime's sprite source), and tests connect stand-ins.
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,7 +41,8 @@ public:
     using Done = std::function<void(engine::render::SpritePtr sprite, const std::string& error)>;
 
     virtual ~LocalisedSpriteLoader() = default;
-    /// Starts a load; `done` runs once on the main thread, in a later frame, and never after `owner` ends.
+    /// Starts a load; `done` runs once on the main thread, at once or in a later frame, and never after
+    /// `owner` ends.
     virtual void Load(const std::string& address, engine::Lifetime& owner, Done done) = 0;
 };
 
@@ -79,5 +74,23 @@ private:
     // Sprites dropped after this adapter is gone release nothing (the loader frees everything at shutdown).
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
+
+/// Localised sprites from the runtime's sprite source (render::SpriteSources), which addresses the baked art
+/// folder's sprites without "art/" ("art/lang/zh/logo.png" → "lang/zh/logo"). Hands sprites out at once.
+class SpriteSourceSprites : public LocalisedSpriteLoader {
+public:
+    explicit SpriteSourceSprites(engine::Runtime& runtime) : runtime_(runtime) {}
+    void Load(const std::string& address, engine::Lifetime& owner, Done done) override;
+
+    /// "art/x/y.png" → "x/y".
+    static std::string SourceAddress(const std::string& address);
+
+private:
+    engine::Runtime& runtime_;
+};
+
+/// Connects the text sink to the engine's Text widget, and the sprite loader (unless one is set already) to
+/// the runtime's sprite source.
+void ConnectLanguageSeams(engine::Runtime& runtime);
 
 }  // namespace data

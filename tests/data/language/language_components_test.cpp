@@ -9,8 +9,11 @@
 #include "data/language/localised_seams.h"
 #include "engine/content/templates.h"
 #include "engine/content/yaml_reader.h"
+#include "engine/render/sprite_library.h"
+#include "engine/render/sprite_source.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/text/text_widget.h"
 #include "language_fixture.h"
 
 namespace data {
@@ -308,11 +311,35 @@ children:
     }
 }
 
+// The real seams: the engine's Text widget and the baked art's sprite library.
+TEST_F(LanguageComponents, EngineSeamsFillTextWidgetsAndBakedLocalisedArt) {
+    LocalisedSprites::Of(runtime).Set(nullptr);
+    runtime.Slot<engine::render::SpriteSources>().Set(
+        std::make_shared<engine::render::SpriteLibrary>(std::string(FINDLING_BAKED_DIR) + "/art"));
+    ConnectLanguageSeams(runtime);
+    Start("es");
+
+    engine::Object& label = runtime.root().CreateChild("label");
+    label.SetActive(false);  // fields first, then hooks, as a template builds it
+    auto& text = label.Add<engine::text::Text>();
+    label.Add<TextHolder>().languageHolder = {"hello"};
+    label.SetActive(true);
+    EXPECT_EQ(text.text, "Hola");
+
+    engine::Object& logo = ImageObject("logo", "lang/zh/logo");
+    logo.Add<ImageHolder>();
+    auto& image = *logo.Get<engine::ui::Image>();
+    ASSERT_TRUE(image.overrideSprite);
+    EXPECT_EQ(image.overrideSprite->address, "lang/es/logo");
+    EXPECT_GT(image.overrideSprite->size.x, 0);
+}
+
 TEST(LanguageImageName, IsTheLastPartOfTheSpriteAddress) {
     EXPECT_EQ(ImageName("ui/home/logo"), "logo");
     EXPECT_EQ(ImageName("logo"), "logo");
     EXPECT_EQ(AssetLoaderSprites::CatalogAddress("art/lang/zh/logo.png"), "art/lang/zh/logo");
     EXPECT_EQ(AssetLoaderSprites::CatalogAddress("art/lang/zh/logo"), "art/lang/zh/logo");
+    EXPECT_EQ(SpriteSourceSprites::SourceAddress("art/lang/zh/logo.png"), "lang/zh/logo");
 }
 
 }  // namespace

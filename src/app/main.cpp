@@ -5,43 +5,64 @@
 #include <exception>
 
 #include "app/session.h"
+#include "data/save/save_handler.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/shell/shell.h"
+
+namespace {
+
+// Exit statuses besides 0 (played and closed) and 2 (a wrong command line).
+constexpr int kFailedToStart = 1;
+constexpr int kSaveInUse = 3;
+constexpr int kSaveUnreadable = 4;
+
+int Fail(int status, const std::string& what) {
+    std::fprintf(stderr, "findling: %s\n", what.c_str());
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"Findling (拾趣寻物): find things in pictures."};
     app::Paths paths = app::FindContent(argv[0]);
     std::string dataDir = paths.data.string();
+    std::string config;
     std::string language;
     std::string size;
-    cli.add_option("--data-dir", dataDir, "where the save and logs live")->capture_default_str();
+    cli.add_option("--data-dir", dataDir, "where the save, the logs and host_settings.yaml live")
+        ->capture_default_str();
+    cli.add_option("--config", config, "the settings file (default: host_settings.yaml in the data folder)");
     cli.add_option("--language", language, "zh, en or es (default: the system's)");
     cli.add_option("--size", size, "window size in points, e.g. 540x960 (default: fits the desktop)");
     CLI11_PARSE(cli, argc, argv);
 
     engine::window::WindowOptions window{.title = "拾趣寻物 Findling"};
-    if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &window.size.x, &window.size.y) != 2) {
-        std::fprintf(stderr, "findling: --size wants WIDTHxHEIGHT, not '%s'\n", size.c_str());
-        return 2;
-    }
+    if (!size.empty() && std::sscanf(size.c_str(), "%dx%d", &window.size.x, &window.size.y) != 2)
+        return Fail(2, "--size wants WIDTHxHEIGHT, not '" + size + "'");
+    paths.data = dataDir;
     try {
+        app::SessionOptions options{.paths = paths, .language = language, .settingsFile = config};
+        std::unique_ptr<app::Session> session;
         engine::shell::Shell shell(window);
-        paths.data = dataDir;
         try {
             shell.window().SetIconFile((paths.baked / "art" / "ui" / "app_icon.png").string());
         } catch (const std::exception& e) {
             engine::log::Warn("no window icon: {}", e.what());
         }
-        app::Session session({.paths = paths,
-                              .screen = shell.window().pixelSize(),
-                              .pixelDensity = shell.window().pixelDensity(),
-                              .language = language});
-        session.Start();
-        shell.Run(session.runtime(), [&] { return session.exitRequested(); });
+        options.screen = shell.window().pixelSize();
+        options.pixelDensity = shell.window().pixelDensity();
+        session = std::make_unique<app::Session>(options);
+        session->Start();
+        shell.Run(session->runtime(), [&] { return session->exitRequested() || session->failure().has_value(); });
+        if (session->failure()) return Fail(kFailedToStart, "the game cannot start: " + *session->failure());
+    } catch (const app::AlreadyRunningError& e) {
+        return Fail(kSaveInUse, e.what());
+    } catch (const data::SaveUnreadableError& e) {
+        return Fail(kSaveUnreadable, std::string("the save cannot be read, and was left as it is: ") + e.what());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "findling: %s\n", e.what());
-        return 1;
+        return Fail(kFailedToStart, e.what());
     }
     return 0;
 }

@@ -2,12 +2,30 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <system_error>
 
+#include "app/app_components.h"
+#include "app/sound_entry.h"
+#include "app/start_hooks.h"
+#include "data/language/language_manager.h"
+#include "data/language/localised_seams.h"
+#include "data/save/save_handler.h"
+#include "data/settings/game_setting.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_device.h"
 #include "engine/content/templates.h"
+#include "engine/json/value.h"
 #include "engine/render/sprite_library.h"
 #include "engine/render/sprite_source.h"
-#include "engine/runtime/engine_components.h"
 #include "engine/runtime/runtime.h"
+#include "engine/storage/file_lock.h"
+#include "framework/assets/asset_kinds.h"
+#include "framework/assets/data_object_library.h"
+#include "framework/scenes/scene_framework.h"
+#include "framework/scenes/scene_management_system.h"
+#include "host/desktop_host.h"
+#include "host/host_state.h"
+#include "platform_sdk/kelvra_sdk_manager.h"
 
 #ifndef FINDLING_CONTENT_DIR
 #define FINDLING_CONTENT_DIR "content"
@@ -19,8 +37,32 @@
 namespace app {
 
 namespace {
-// The screen shown first until the game's own start-up takes over: every widget of the engine.
-constexpr const char* kFirstScreen = "fixture/gallery";
+
+// The folders of data objects read at start-up, below the content folder.
+const std::vector<std::string> kDataObjectFolders = {"assets", "scenes"};
+
+// Makes the data folder; one made here is readable by its owner only, as it holds the save.
+void MakePrivateFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) return;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) throw engine::IoError("cannot make the data folder " + folder.string() + ": " + ec.message());
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    if (ec) throw engine::IoError("cannot make the data folder " + folder.string() + " private: " + ec.message());
+}
+
+// The host's cards speak the game's language.
+std::string CardLanguage(engine::Runtime& runtime) {
+    switch (data::LanguageManager::Of(runtime).CurrentLanguage()) {
+        case data::SupportedLanguage::Chinese:
+            return "zh";
+        case data::SupportedLanguage::Spanish:
+            return "es";
+        default:
+            return "en";
+    }
+}
+
 }  // namespace
 
 Paths FindContent(const std::filesystem::path& executable) {
@@ -40,25 +82,84 @@ std::filesystem::path DefaultDataFolder() {
 }
 
 Session::Session(SessionOptions options) : options_(std::move(options)) {
+    const Paths& paths = options_.paths;
+    MakePrivateFolder(paths.data);
+    lock_ = std::make_unique<engine::storage::FileLock>(
+        engine::storage::FileLock::TryLock((paths.data / kLockFile).string()));
+    if (!lock_->held())
+        throw AlreadyRunningError("another copy of the game is using the save in " + paths.data.string() +
+                                  "; close it first (it was left alone)");
+
     std::uint64_t seed = options_.seed;
     if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     runtime_ = std::make_unique<engine::Runtime>(
         engine::Runtime::Options{.seed = seed, .screen = options_.screen, .pixelDensity = options_.pixelDensity});
     engine::Runtime& rt = *runtime_;
     if (options_.now) rt.calendar().Set(*options_.now, 0);
-    engine::RegisterEngineComponents(rt.types());
+    if (options_.silent) engine::audio::Audio::Of(rt).SetDevice(engine::audio::MakeNullDevice());
+    RegisterComponents(rt.types());
     rt.Slot<engine::render::SpriteSources>().Set(
-        std::make_shared<engine::render::SpriteLibrary>((options_.paths.baked / "art").string()));
-    templates_ = std::make_unique<engine::content::TemplateLibrary>(options_.paths.content, rt.types(), &rt);
+        std::make_shared<engine::render::SpriteLibrary>((paths.baked / "art").string()));
+
+    // Content: templates, the data objects of the scenes, the settings asset and the language files.
+    templates_ = std::make_unique<engine::content::TemplateLibrary>(paths.content, rt.types(), &rt);
+    framework::RegisterContentKinds(rt, *templates_);
+    RegisterSoundKind(rt, paths.baked);
+    framework::InstallSceneSystems(rt);
+    library_ = std::make_shared<framework::DataObjectLibrary>();
+    AddSoundKind(*library_);
+    library_->ReadFolders(paths.content, kDataObjectFolders, rt.catalog());
+    rt.catalog().Add(data::GameSetting::kAddress, paths.content / kSettingsFile, framework::kDataKind);
+    data::GameSetting::SetLibrary(rt, library_);
+    data::InstallLanguageContent(rt, paths.content);
+    data::ConnectLanguageSeams(rt);
+    auto& language = data::LanguageManager::Of(rt);
+    language.SetDeviceLanguage(options_.language.empty() ? data::DeviceLanguageFromEnvironment(std::getenv)
+                                                         : options_.language);
+
+    // The platform: the desktop stand-in, behind the bridge.
+    host_ = std::make_shared<host::DesktopHost>(
+        rt, host::DesktopHostOptions{.contentDir = paths.content,
+                                     .dataDir = paths.data,
+                                     .settingsFile = options_.settingsFile,
+                                     .language = [&rt] { return CardLanguage(rt); }});
+    host_->SetQuitRequest([this] { exit_requested_ = true; });
+    platform_sdk::KelvraSDKManager::Of(rt).Connect(host_);
+
+    data::GameSetting::LoadFailed(rt).Subscribe(rt.lifetime(), [this](const std::string& why) {
+        if (!failure_) failure_ = why;
+    });
+    language.LoadFailed().Subscribe(rt.lifetime(), [this](const data::LanguageLoadFailure& f) {
+        if (!failure_) failure_ = f.message;
+    });
 }
 
 Session::~Session() {
-    // The tree goes before the template library that built it.
+    // The bridge keeps the host until the runtime ends; the tree goes before the template library that
+    // built it, and the lock goes last.
+    host_.reset();
     runtime_.reset();
 }
 
 void Session::Start() {
-    templates_->InstantiateUnder(kFirstScreen, runtime_->root());
+    if (started_) return;
+    started_ = true;
+    engine::Runtime& rt = *runtime_;
+    templates_->InstantiateUnder(kFirstScene, rt.root());
+
+    std::string deviceModel = options_.deviceModel;
+    if (deviceModel.empty())
+        deviceModel = host::DeviceModel(host_->settings(), host::HostState(options_.paths.data / "host.json"));
+    RunStartHooks(rt, data::SaveOptions{.path = (options_.paths.data / kSaveFile).string(),
+                                        .productName = host_->settings().productName,
+                                        .deviceModel = deviceModel});
+    auto& save = data::SaveHandler::Of(rt);
+    for (const auto& [key, text] : options_.presets) save.SetSystemData(key, engine::json::Parse(text), true);
+}
+
+std::string Session::sceneName() {
+    auto scene = framework::SceneManagementSystem::CurrentScene(*runtime_);
+    return scene ? scene->name() : std::string();
 }
 
 }  // namespace app

@@ -20,7 +20,9 @@ constexpr const char* kReportFile = "host_reports.log";
 DesktopHost::DesktopHost(engine::Runtime& runtime, DesktopHostOptions options)
     : runtime_(runtime),
       options_(std::move(options)),
-      settings_(LoadHostSettings(options_.contentDir / "host" / "settings.yaml", options_.dataDir / kUserSettingsFile)),
+      settings_(LoadHostSettings(
+          options_.contentDir / "host" / "settings.yaml",
+          options_.settingsFile.empty() ? options_.dataDir / kUserSettingsFile : options_.settingsFile)),
       texts_(HostTexts::Load(options_.contentDir / "host" / "texts.yaml")),
       state_(options_.dataDir / kStateFile),
       reports_(options_.dataDir / kReportFile, options_.reportLogLimit) {

@@ -48,6 +48,8 @@ struct DesktopHostOptions {
     std::filesystem::path contentDir;
     /// The player's data folder (beside the save): host_settings.yaml (optional), host.json and the logs.
     std::filesystem::path dataDir;
+    /// The player's settings file; empty: host_settings.yaml in dataDir.
+    std::filesystem::path settingsFile;
     /// The language of the cards ("zh", "en", "es"); asked whenever a card opens. Unset: "zh".
     std::function<std::string()> language;
     /// Writes label texts where the app shows text; empty: the engine's Text widget (see HostCard).

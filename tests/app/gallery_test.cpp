@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "app/session.h"
+#include "engine/content/templates.h"
 #include "engine/core/log.h"
 #include "engine/driver/driver.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
+#include "support/temp_dir.h"
 
 namespace app {
 namespace {
@@ -18,12 +20,14 @@ protected:
         engine::log::SetQuiet(true);
         engine::log::TakeErrors();
         SessionOptions o;
-        o.paths = {FINDLING_SOURCE_DIR "/content", FINDLING_BAKED_DIR, ::testing::TempDir()};
+        o.paths = {FINDLING_SOURCE_DIR "/content", FINDLING_BAKED_DIR, data.path()};
         o.screen = GetParam();
         o.seed = 3;
+        o.silent = true;
         session = std::make_unique<Session>(o);
         driver = std::make_unique<engine::driver::Driver>(session->runtime());
-        session->Start();
+        // The gallery is a fixture: placed on its own, without the game's start-up.
+        session->templates().InstantiateUnder("fixture/gallery", session->runtime().root());
         driver->Wait(0.5);
     }
     void TearDown() override {
@@ -38,6 +42,7 @@ protected:
         return o->Require<T>();
     }
 
+    support::TempDir data;
     std::unique_ptr<Session> session;
     std::unique_ptr<engine::driver::Driver> driver;
 };

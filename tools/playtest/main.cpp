@@ -10,12 +10,14 @@
 #include <string>
 
 #include "app/session.h"
+#include "data/save/save_handler.h"
 #include "engine/core/log.h"
 #include "engine/driver/driver.h"
 #include "engine/json/value.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/window/window.h"
+#include "host/desktop_host.h"
 
 namespace {
 
@@ -106,9 +108,17 @@ private:
             a.Set("product", Value("Findling"));
             for (const auto& [k, v] : stats.AsObject()) a.Set(k.c_str(), v);
         } else if (command == "saved") {
-            throw std::invalid_argument("the game keeps no save yet");
+            std::string key;
+            if (!(in >> key)) throw std::invalid_argument("saved needs KEY");
+            auto& save = data::SaveHandler::Of(session_->runtime());
+            if (!save.loaded()) throw std::invalid_argument("the save is not open yet");
+            auto entry = save.EntryText(key);
+            a.Set("value", entry ? save.GetSystemData<Value>(key, Value()) : Value());
+            a.Set("entry", entry ? Value(*entry) : Value());
         } else if (command == "sdk") {
-            a.Set("calls", Value(engine::json::Array{}));
+            engine::json::Array calls;
+            for (auto& call : session_->host().TakeCalls()) calls.push_back(std::move(call));
+            a.Set("calls", Value(std::move(calls)));
         } else if (command == "quit") {
             Reply(a);
             return false;
@@ -136,7 +146,8 @@ private:
         engine::Runtime& rt = session_->runtime();
         Answer out;
         out.Set("frame", Value(static_cast<std::int64_t>(rt.time().frame)));
-        out.Set("scene", Value());
+        std::string scene = session_->sceneName();
+        out.Set("scene", scene.empty() ? Value() : Value(scene));
         engine::json::Array errors;
         for (auto& e : engine::log::TakeErrors()) errors.emplace_back(e);
         out.Set("errors", Value(std::move(errors)));
@@ -170,6 +181,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     engine::log::SetQuiet(true);
+    // No sound: the game plays on without an audio device.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     app::SessionOptions options;
     options.paths = app::FindContent(argv[0]);
     if (!contentDir.empty()) options.paths.content = contentDir;
@@ -187,6 +200,16 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.language = language;
     options.deviceModel = deviceModel;
+    options.settingsFile = config;
+    options.silent = true;
+    for (const auto& set : sets) {
+        auto eq = set.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            std::fprintf(stderr, "playtest: --set wants KEY=JSON, not '%s'\n", set.c_str());
+            return 2;
+        }
+        options.presets.emplace_back(set.substr(0, eq), set.substr(eq + 1));
+    }
     if (!now.empty()) {
         engine::LocalTime t;
         if (!engine::Calendar::Parse(now, t)) {

@@ -107,6 +107,11 @@ SaveHandler::Entry* SaveHandler::Find(std::string_view id) {
     return nullptr;
 }
 
+std::optional<std::string> SaveHandler::EntryText(std::string_view id) {
+    if (Entry* entry = Find(id)) return entry->cipher;
+    return std::nullopt;
+}
+
 const json::Value& SaveHandler::Plain(Entry& entry, std::string_view id) {
     if (!entry.plain) entry.plain = json::Parse(DecryptString(entry.cipher, id));
     return *entry.plain;

@@ -134,6 +134,10 @@ public:
         Store(id, engine::json::ToJson(value), value, saveImmediately);
     }
 
+    /// The entry text kept under id (pending first, then stored), as written in the store; none when
+    /// absent. For drivers that show what the store holds.
+    std::optional<std::string> EntryText(std::string_view id);
+
     /// Asks the next frame's flush to write the pending entries.
     void ApplyChangesToDatabase();
 

@@ -1,0 +1,21 @@
+#include "app/app_components.h"
+
+#include "app/home_screen.h"
+#include "app/scene_root_script.h"
+#include "data/language/language_components.h"
+#include "engine/runtime/engine_components.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text_widget.h"
+#include "framework/framework_components_init.h"
+
+namespace app {
+
+void RegisterComponents(engine::TypeRegistry& types) {
+    engine::RegisterEngineComponents(types);
+    framework::RegisterInitComponents(types);
+    data::RegisterLanguageComponents(types);
+    // SEAM (widgets): framework::RegisterWidgetComponents once framework/widgets is here.
+    types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// The stand-in home of the hidden-object mode, until the real home screen is built: the player's keys,
+// an "about" dialog, and a key for a reward video.
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
+
+namespace engine::text {
+class Text;
+}
+
+namespace app {
+
+class HomeScreen : public engine::Component {
+public:
+    /// The reward-video position of the free key.
+    static constexpr const char* kFreeKeyPosition = "freekey";
+    /// Keys one video gives.
+    static constexpr int kKeysPerVideo = 1;
+
+    /// Shows the number of keys held; set in content.
+    engine::Ref<engine::text::Text> keyCount;
+
+    /// Opens the dialog about the game (texts from the settings' message table).
+    void ShowAbout();
+    /// Offers a reward video; its reward grants kKeysPerVideo keys.
+    void GetKeyByVideo();
+
+    static void Describe(auto& s) {
+        s.Field("keyCount", &HomeScreen::keyCount)
+            .Action("ShowAbout", &HomeScreen::ShowAbout)
+            .Action("GetKeyByVideo", &HomeScreen::GetKeyByVideo);
+    }
+
+protected:
+    void OnUpdate(float dt) override;
+};
+
+}  // namespace app

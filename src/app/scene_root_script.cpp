@@ -1,0 +1,56 @@
+#include "app/scene_root_script.h"
+
+#include <algorithm>
+
+#include "app/game_seams.h"
+#include "data/language/language_manager.h"
+#include "data/settings/game_setting.h"
+#include "engine/input/touches.h"
+#include "engine/runtime/runtime.h"
+#include "framework/assets/data_object.h"
+#include "framework/scenes/scene_management_system.h"
+#include "platform_sdk/kelvra_sdk_manager.h"
+
+namespace app {
+
+void SceneRootScript::OnCreate() {
+    engine::Runtime& rt = runtime();
+    framework::AddressableAsset_Template::SetRoots(rt, GameRoot.get(), UiRoot.get());
+    // SEAM (advertisements): MyDorrinSDKManager::InitAnalystic connects the analytics hub to the platform
+    // once ads/ is here.
+    rt.scheduler().EveryUpdate().Subscribe(rt.lifetime(), [&rt] {
+        if (engine::input::Touches::Of(rt).backPressed()) OnBackKey(rt);
+    });
+}
+
+void SceneRootScript::OnBackKey(engine::Runtime& runtime) {
+    auto scene = framework::SceneManagementSystem::CurrentScene(runtime);
+    if (!scene) return;
+    if (std::find(sceneInfoName.begin(), sceneInfoName.end(), scene->name()) != sceneInfoName.end()) {
+        platform_sdk::KelvraSDKManager::Of(runtime).ExitGame();
+        return;
+    }
+    auto settings = data::GameSetting::Main(runtime);
+    if (!settings) return;
+    const auto& lang = data::LanguageManager::Of(runtime);
+    const auto& table = settings->table;
+    ShowMessage(runtime, {.title = table.GetString(lang, data::TextType::CheckTitle_BackHome),
+                          .message = table.GetString(lang, data::TextType::CheckMsg_BackHome),
+                          .okLabel = table.GetString(lang, data::TextType::CheckOK),
+                          .cancelLabel = table.GetString(lang, data::TextType::CheckCancel),
+                          .okAction = [&runtime] { BackToHome(runtime); }});
+}
+
+void SceneRootScript::BackToHome(engine::Runtime& runtime) {
+    auto scene = framework::SceneManagementSystem::CurrentScene(runtime);
+    // The timed round has no level of its own: it goes where its own back button goes.
+    if (scene && scene->name() == kTimedRoundScene) {
+        if (auto settings = data::GameSetting::Main(runtime))
+            framework::SceneManagementSystem::EnterScene(runtime, settings->targetFindingGameHomeScene);
+        return;
+    }
+    // With no level entered since start-up there is nowhere to return to: OK only closes.
+    CurrentLevelBackToHome(runtime);
+}
+
+}  // namespace app

@@ -3,17 +3,12 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
+#include "framework/widgets/instance_slot.h"
 
 namespace framework {
 
-namespace {
-struct MaskPanelState {
-    engine::Ref<MaskPanelScript> instance;
-};
-}  // namespace
-
 MaskPanelScript* MaskPanelScript::Instance(engine::Runtime& runtime) {
-    return runtime.Slot<MaskPanelState>().instance.get();
+    return InstanceSlot<MaskPanelScript>::Get(runtime);
 }
 
 void MaskPanelScript::ShowMask(bool state) {
@@ -21,13 +16,12 @@ void MaskPanelScript::ShowMask(bool state) {
 }
 
 void MaskPanelScript::OnCreate() {
-    runtime().Slot<MaskPanelState>().instance = this;
+    InstanceSlot<MaskPanelScript>::Set(runtime(), *this);
     object().SetActive(false);
 }
 
 void MaskPanelScript::OnDestroy() {
-    auto& s = runtime().Slot<MaskPanelState>();
-    if (s.instance.get() == this) s.instance.Reset();
+    InstanceSlot<MaskPanelScript>::Drop(runtime(), *this);
 }
 
 }  // namespace framework

@@ -5,26 +5,20 @@
 #include "engine/text/text_widget.h"
 #include "engine/ui/button.h"
 #include "framework/animation/activation_animation.h"
+#include "framework/widgets/instance_slot.h"
 
 namespace framework {
 
-namespace {
-struct MessagePanelState {
-    engine::Ref<MessagePanelScript> instance;
-};
-}  // namespace
-
 MessagePanelScript* MessagePanelScript::Instance(engine::Runtime& runtime) {
-    return runtime.Slot<MessagePanelState>().instance.get();
+    return InstanceSlot<MessagePanelScript>::Get(runtime);
 }
 
 void MessagePanelScript::Init() {
-    runtime().Slot<MessagePanelState>().instance = this;
+    InstanceSlot<MessagePanelScript>::Set(runtime(), *this);
 }
 
 void MessagePanelScript::OnDestroy() {
-    auto& s = runtime().Slot<MessagePanelState>();
-    if (s.instance.get() == this) s.instance.Reset();
+    InstanceSlot<MessagePanelScript>::Drop(runtime(), *this);
 }
 
 void MessagePanelScript::ShowMessage(MsgContext context) {

@@ -9,15 +9,12 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
+#include "framework/widgets/instance_slot.h"
 #include "framework/widgets/mask_panel_script.h"
 
 namespace framework {
 
 namespace {
-
-struct TipPanelState {
-    engine::Ref<TipPanelScript> instance;
-};
 
 /// World pixels per world unit, for masks outside a canvas.
 constexpr float kPixelsPerUnit = 100;
@@ -43,7 +40,7 @@ void PlaceWorld(engine::Object& o, glm::vec2 world) {
 }  // namespace
 
 TipPanelScript* TipPanelScript::Instance(engine::Runtime& runtime) {
-    return runtime.Slot<TipPanelState>().instance.get();
+    return InstanceSlot<TipPanelScript>::Get(runtime);
 }
 
 bool TipPanelScript::ShowTip(engine::Runtime& runtime, glm::vec3 pos, glm::vec2 size, std::string target,
@@ -69,7 +66,7 @@ bool TipPanelScript::ShowTip(engine::Runtime& runtime, glm::vec3 pos, glm::vec3 
 }
 
 void TipPanelScript::OnCreate() {
-    runtime().Slot<TipPanelState>().instance = this;
+    InstanceSlot<TipPanelScript>::Set(runtime(), *this);
     // After layout and the tweens, before drawing: the holes show where the masks are this frame.
     runtime().AddPass(
         engine::Runtime::Phase::Late, [this](const engine::FrameTime&) { Follow(); }, lifetime());
@@ -77,8 +74,7 @@ void TipPanelScript::OnCreate() {
 }
 
 void TipPanelScript::OnDestroy() {
-    auto& s = runtime().Slot<TipPanelState>();
-    if (s.instance.get() == this) s.instance.Reset();
+    InstanceSlot<TipPanelScript>::Drop(runtime(), *this);
 }
 
 void TipPanelScript::Show(glm::vec3 pos, const glm::vec3* pos2, glm::vec2 size, std::string target,

@@ -11,6 +11,7 @@
 #include "engine/render/scene_drawer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/fonts.h"
+#include "engine/window/video_system.h"
 #include "engine/window/window.h"
 #include "framework/widgets/message_panel_script.h"
 #include "framework/widgets/tip_panel_script.h"
@@ -19,10 +20,17 @@
 namespace framework {
 namespace {
 
+// The GL driver stays loaded for the rest of the program once a window has opened: unloading it at exit is
+// what leak checkers would report. Reachable from here, so the holder itself is not counted.
+engine::window::VideoSystem* heldVideoSystem = nullptr;
+
 using testing::WidgetScene;
 
 class WidgetLook : public ::testing::TestWithParam<glm::ivec2> {
 protected:
+    static void SetUpTestSuite() {
+        if (!heldVideoSystem) heldVideoSystem = new engine::window::VideoSystem(true);
+    }
     void SetUp() override {
         if (!scene.runtime->Slot<engine::text::Fonts>().hasDefaultFace()) GTEST_SKIP() << "no font installed";
         engine::Object& backdrop = scene.world->CreateChild("backdrop");

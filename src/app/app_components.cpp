@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text_widget.h"
 #include "framework/framework_components_init.h"
+#include "framework/widgets/widget_components.h"
 
 namespace app {
 
@@ -14,7 +15,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     engine::RegisterEngineComponents(types);
     framework::RegisterInitComponents(types);
     data::RegisterLanguageComponents(types);
-    // SEAM (widgets): framework::RegisterWidgetComponents once framework/widgets is here.
+    framework::RegisterWidgetComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }
 

@@ -9,7 +9,6 @@ namespace app {
 namespace {
 
 struct SeamState {
-    std::optional<MessageRequest> last;
     bool adsStarted = false;
     std::function<void()> pendingGrant;
     std::function<void()> levelHome;
@@ -21,13 +20,11 @@ SeamState& State(engine::Runtime& runtime) {
 
 }  // namespace
 
-void ShowMessage(engine::Runtime& runtime, MessageRequest request) {
-    engine::log::Info("message dialog (not built in yet): {} / {}", request.title, request.message);
-    State(runtime).last = std::move(request);
-}
-
-const std::optional<MessageRequest>& lastMessage(engine::Runtime& runtime) {
-    return State(runtime).last;
+void ShowMessage(engine::Runtime& runtime, framework::MsgContext context) {
+    if (auto* dialog = framework::MessagePanelScript::Instance(runtime))
+        dialog->ShowMessage(std::move(context));
+    else
+        engine::log::Warn("no message dialog in the scene for '{}'", context.title);
 }
 
 void ShowRewardVideo(engine::Runtime& runtime, std::function<void()> grant, const std::string& position) {

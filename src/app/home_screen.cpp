@@ -27,7 +27,7 @@ void HomeScreen::ShowAbout() {
     const auto& table = settings->table;
     ShowMessage(rt, {.title = table.GetString(lang, data::TextType::CheckTitle_AboutUs),
                      .message = table.GetString(lang, data::TextType::CheckMsg_ServiceEmail),
-                     .okLabel = table.GetString(lang, data::TextType::CheckOK)});
+                     .btnOkStr = table.GetString(lang, data::TextType::CheckOK)});
 }
 
 void HomeScreen::GetKeyByVideo() {

@@ -36,9 +36,9 @@ void SceneRootScript::OnBackKey(engine::Runtime& runtime) {
     const auto& table = settings->table;
     ShowMessage(runtime, {.title = table.GetString(lang, data::TextType::CheckTitle_BackHome),
                           .message = table.GetString(lang, data::TextType::CheckMsg_BackHome),
-                          .okLabel = table.GetString(lang, data::TextType::CheckOK),
-                          .cancelLabel = table.GetString(lang, data::TextType::CheckCancel),
-                          .okAction = [&runtime] { BackToHome(runtime); }});
+                          .btnOkStr = table.GetString(lang, data::TextType::CheckOK),
+                          .btnCancelStr = table.GetString(lang, data::TextType::CheckCancel),
+                          .btnOKAction = [&runtime] { BackToHome(runtime); }});
 }
 
 void SceneRootScript::BackToHome(engine::Runtime& runtime) {

@@ -66,7 +66,11 @@ private:
             if (!(in >> v)) throw std::invalid_argument(command + " needs " + what);
             return v;
         };
-        auto point = [&] { return glm::vec2(number("X"), number("Y")); };
+        // One number after the other: the order of a call's arguments is not fixed.
+        auto point = [&] {
+            double x = number("X");
+            return glm::vec2(x, number("Y"));
+        };
         bool runs = !session_->exitRequested();
         auto needsFrames = [&] {
             if (!runs) throw std::invalid_argument("the game has exited; it runs no more frames");
@@ -90,7 +94,8 @@ private:
         } else if (command == "up") {
             d.Up(static_cast<int>(number("ID")));
         } else if (command == "tilt") {
-            d.Tilt({number("X"), number("Y"), number("Z")});
+            double x = number("X"), y = number("Y");
+            d.Tilt({x, y, number("Z")});
         } else if (command == "back") {
             needsFrames();
             d.Back();

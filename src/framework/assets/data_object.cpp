@@ -1,5 +1,7 @@
 #include "framework/assets/data_object.h"
 
+#include "framework/init/init_dispatcher.h"
+
 #include <stdexcept>
 #include <unordered_set>
 
@@ -9,6 +11,7 @@
 #include "engine/runtime/runtime.h"
 #include "framework/assets/asset_components.h"
 #include "framework/assets/asset_kinds.h"
+#include "framework/init/init_dispatcher.h"
 #include "framework/scenes/scene_management_system.h"
 
 namespace framework {
@@ -135,6 +138,8 @@ void AddressableAsset_Template::OnLoadToScene() {
         throw engine::UsageError("template entry '" + name() + "': the " +
                                  (rootType == TemplateRootType::Ui ? "UiRoot" : "GameRoot") + " is not set");
     go = parent->AddChild(Build());
+    // Panels authored inactive get their ordered initialisation too.
+    InitDispatcher::PostTree(*runtime_, *go);
 }
 
 void AddressableAsset_Template::OnDestroyFromScene() {

@@ -32,9 +32,12 @@ const std::pair<const char*, const char*> kFiles[] = {
 - name: 对手
   kind: fakeRank
   file: catalogue/rank
+- name: 音效
+  kind: sound
+  file: catalogue/sound
 - name: Main_厨房
   kind: scene
-  assets: [寻物关卡, 厨房, 大找茬设置, 对手]
+  assets: [寻物关卡, 厨房, 大找茬设置, 对手, 音效]
 - name: Main_卧室
   kind: scene
   assets: [寻物关卡, 卧室]
@@ -64,6 +67,7 @@ Spacing: 8
 targetFindingItems:
   - {name: cup, itemSprite: objects/cup, tagss: [tag.kitchen, {holderKey: tag.white, defaultValue: 白色}]}
 )"},
+    {"catalogue/sound.yaml", "folder: sound\n"},
     {"catalogue/rank.yaml", "npcInfos: [{name: 小明, value: 0.8}, {name: 小红, value: 1.2}]\n"},
 };
 
@@ -76,7 +80,7 @@ protected:
         }
         AddCatalogueKinds(library);
         library.ReadFolders(content.path(), {"objects"}, c.rt().catalog());
-        RegisterCatalogueKinds(c.rt(), content.path());
+        RegisterCatalogueKinds(c.rt(), FINDLING_BAKED_DIR);
         framework::BindDataObjects(c.rt(), library.all());
         c.Step(2);
     }
@@ -98,7 +102,9 @@ protected:
 
 TEST_F(CatalogueEntriesTest, EntriesPublishTheirAssetsWhileTheirScenesHoldThem) {
     engine::Runtime& rt = c.rt();
-    Enter("Main_厨房", [&] { return FindingGameLevelInfo::currentLevelInfo(rt) && FakeRankInfoOf(); });
+    Enter("Main_厨房",
+          [&] { return FindingGameLevelInfo::currentLevelInfo(rt) && FakeRankInfoOf() && SoundManager::ready(rt); });
+    EXPECT_NE(SoundManager::Sounds(rt).correctSound, nullptr) << "the sound set's entry set up the service";
 
     const auto titles = FindingGameTitleSetting::Instance(rt);
     ASSERT_NE(titles, nullptr);

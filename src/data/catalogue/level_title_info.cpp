@@ -190,9 +190,8 @@ int ListedLevelTitleInfo::IndexInList() const {
 void ListedLevelTitleInfo::EnterLevel() {
     LevelTitleInfo::EnterLevel();
     const int i = IndexInList();
-    if (armsReview() && i == kReviewLevelIndex) ArmReview();
-    platform_sdk::KelvraSDKManager::Of(runtime()).OnLevelStart(ids::StartId(reportPrefix(), i),
-                                                               std::string(ids::kStartScene));
+    if (armsReview_ && i == kReviewLevelIndex) ArmReview();
+    platform_sdk::KelvraSDKManager::Of(runtime()).OnLevelStart(ids::StartId(prefix_, i), std::string(ids::kStartScene));
 }
 
 void ListedLevelTitleInfo::EnterNextLevel() {
@@ -207,37 +206,29 @@ void ListedLevelTitleInfo::EnterNextLevel() {
 }
 
 void ListedLevelTitleInfo::AnalysicLevelFinish() {
-    platform_sdk::KelvraSDKManager::Of(runtime()).OnLevelFinish(ids::FinishId(reportPrefix(), IndexInList()));
+    platform_sdk::KelvraSDKManager::Of(runtime()).OnLevelFinish(ids::FinishId(prefix_, IndexInList()));
 }
 
+std::shared_ptr<framework::SceneInfo> ListedLevelTitleInfo::homeScene() const {
+    return CatalogueSettings::Of(runtime()).*home_;
+}
+
+BSFindingGameLevelTitleInfo::BSFindingGameLevelTitleInfo(engine::Runtime& runtime)
+    : ListedLevelTitleInfo(runtime, ids::kBigScene, &CatalogueSettings::bsfindingGameHomeScene, true) {}
 std::vector<std::shared_ptr<LevelTitleInfo>> BSFindingGameLevelTitleInfo::Titles() const {
     return TitlesOf<BSFindingGameTitleSetting>(runtime());
 }
-std::string_view BSFindingGameLevelTitleInfo::reportPrefix() const {
-    return ids::kBigScene;
-}
-std::shared_ptr<framework::SceneInfo> BSFindingGameLevelTitleInfo::homeScene() const {
-    return CatalogueSettings::Of(runtime()).bsfindingGameHomeScene;
-}
 
+PuzzleGameLevelTitleInfo::PuzzleGameLevelTitleInfo(engine::Runtime& runtime)
+    : ListedLevelTitleInfo(runtime, ids::kPuzzle, &CatalogueSettings::puzzleGameHomeScene, true) {}
 std::vector<std::shared_ptr<LevelTitleInfo>> PuzzleGameLevelTitleInfo::Titles() const {
     return TitlesOf<PuzzleGameTitleSetting>(runtime());
 }
-std::string_view PuzzleGameLevelTitleInfo::reportPrefix() const {
-    return ids::kPuzzle;
-}
-std::shared_ptr<framework::SceneInfo> PuzzleGameLevelTitleInfo::homeScene() const {
-    return CatalogueSettings::Of(runtime()).puzzleGameHomeScene;
-}
 
+DiffGameLevelTitleInfo::DiffGameLevelTitleInfo(engine::Runtime& runtime)
+    : ListedLevelTitleInfo(runtime, ids::kDiff, &CatalogueSettings::diffGameHomeScene, false) {}
 std::vector<std::shared_ptr<LevelTitleInfo>> DiffGameLevelTitleInfo::Titles() const {
     return TitlesOf<DiffGameTitleSetting>(runtime());
-}
-std::string_view DiffGameLevelTitleInfo::reportPrefix() const {
-    return ids::kDiff;
-}
-std::shared_ptr<framework::SceneInfo> DiffGameLevelTitleInfo::homeScene() const {
-    return CatalogueSettings::Of(runtime()).diffGameHomeScene;
 }
 
 // ---- settings and names

@@ -27,6 +27,28 @@ namespace data {
 
 using framework::FindingType;
 
+/// The title of one player level, and the reward for reaching it.
+struct PlayerTitle {
+    TitleText titles;
+    engine::render::SpritePtr titleSprite;
+    ItemType itemType = ItemType::Key;
+    int itemCount = 0;
+};
+
+/// What the catalogue and the level rules read of the global settings: the home scene of each mode and
+/// the player titles (index = player level). The global settings fill it when they load; until then the
+/// scenes are null (going home does nothing) and there are no titles.
+struct CatalogueSettings {
+    std::shared_ptr<framework::SceneInfo> targetFindingGameHomeScene;
+    std::shared_ptr<framework::SceneInfo> normalfindingGameHomeScene;
+    std::shared_ptr<framework::SceneInfo> bsfindingGameHomeScene;
+    std::shared_ptr<framework::SceneInfo> puzzleGameHomeScene;
+    std::shared_ptr<framework::SceneInfo> diffGameHomeScene;
+    std::vector<PlayerTitle> playerTitles;
+
+    static CatalogueSettings& Of(engine::Runtime& runtime);
+};
+
 class LevelTitleInfo : public std::enable_shared_from_this<LevelTitleInfo> {
 public:
     virtual ~LevelTitleInfo() = default;
@@ -127,68 +149,46 @@ public:
     int IndexInList() const override;
 
 protected:
-    using LevelTitleInfo::LevelTitleInfo;
+    using HomeScene = std::shared_ptr<framework::SceneInfo> CatalogueSettings::*;
+    /// prefix: of the mode's level reports ("e", "f", "g"); home: the settings' field of its home scene.
+    ListedLevelTitleInfo(engine::Runtime& runtime, std::string_view prefix, HomeScene home, bool armsReview)
+        : LevelTitleInfo(runtime), prefix_(prefix), home_(home), armsReview_(armsReview) {}
     /// The mode's titles in list order (empty when the list is not loaded).
     virtual std::vector<std::shared_ptr<LevelTitleInfo>> Titles() const = 0;
-    /// The report prefix ("e", "f", "g").
-    virtual std::string_view reportPrefix() const = 0;
-    virtual bool armsReview() const { return true; }
+    std::shared_ptr<framework::SceneInfo> homeScene() const override;
+
+private:
+    std::string_view prefix_;
+    HomeScene home_;
+    bool armsReview_;
 };
 
 class BSFindingGameLevelTitleInfo final : public ListedLevelTitleInfo {
 public:
-    explicit BSFindingGameLevelTitleInfo(engine::Runtime& runtime) : ListedLevelTitleInfo(runtime) {}
+    explicit BSFindingGameLevelTitleInfo(engine::Runtime& runtime);
     FindingType findingType() const override { return FindingType::BigNormalItem; }
 
 protected:
     std::vector<std::shared_ptr<LevelTitleInfo>> Titles() const override;
-    std::string_view reportPrefix() const override;
-    std::shared_ptr<framework::SceneInfo> homeScene() const override;
 };
 
 class PuzzleGameLevelTitleInfo final : public ListedLevelTitleInfo {
 public:
-    explicit PuzzleGameLevelTitleInfo(engine::Runtime& runtime) : ListedLevelTitleInfo(runtime) {}
+    explicit PuzzleGameLevelTitleInfo(engine::Runtime& runtime);
     FindingType findingType() const override { return FindingType::PuzzleItem; }
 
 protected:
     std::vector<std::shared_ptr<LevelTitleInfo>> Titles() const override;
-    std::string_view reportPrefix() const override;
-    std::shared_ptr<framework::SceneInfo> homeScene() const override;
 };
 
+/// Never arms the rating prompt.
 class DiffGameLevelTitleInfo final : public ListedLevelTitleInfo {
 public:
-    explicit DiffGameLevelTitleInfo(engine::Runtime& runtime) : ListedLevelTitleInfo(runtime) {}
+    explicit DiffGameLevelTitleInfo(engine::Runtime& runtime);
     FindingType findingType() const override { return FindingType::ItemDiff; }
 
 protected:
     std::vector<std::shared_ptr<LevelTitleInfo>> Titles() const override;
-    std::string_view reportPrefix() const override;
-    std::shared_ptr<framework::SceneInfo> homeScene() const override;
-    bool armsReview() const override { return false; }
-};
-
-/// The title of one player level, and the reward for reaching it.
-struct PlayerTitle {
-    TitleText titles;
-    engine::render::SpritePtr titleSprite;
-    ItemType itemType = ItemType::Key;
-    int itemCount = 0;
-};
-
-/// What the catalogue and the level rules read of the global settings: the home scene of each mode and
-/// the player titles (index = player level). The global settings fill it when they load; until then the
-/// scenes are null (going home does nothing) and there are no titles.
-struct CatalogueSettings {
-    std::shared_ptr<framework::SceneInfo> targetFindingGameHomeScene;
-    std::shared_ptr<framework::SceneInfo> normalfindingGameHomeScene;
-    std::shared_ptr<framework::SceneInfo> bsfindingGameHomeScene;
-    std::shared_ptr<framework::SceneInfo> puzzleGameHomeScene;
-    std::shared_ptr<framework::SceneInfo> diffGameHomeScene;
-    std::vector<PlayerTitle> playerTitles;
-
-    static CatalogueSettings& Of(engine::Runtime& runtime);
 };
 
 /// Seconds after the first scene placed following the fourth level's entry before the rating prompt.

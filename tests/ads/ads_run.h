@@ -1,13 +1,15 @@
 #pragma once
 // A run with the save loaded, the music playing, a fake platform behind the bridge, the analytics hub's
-// events recorded and the not-ready dialog connected; the advertisement layer is started and its delayed
-// initialisation has run.
+// events recorded, the rules' host and the not-ready dialog connected; the advertisement layer is started and its
+// delayed initialisation has run.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ads/advertisment_manager.h"
 #include "ads/fake_platform.h"
+#include "ads/rules_host_ads.h"
+#include "data/rules/stats_manager.h"
 #include "data/sound/sound_manager.h"
 #include "data/sound/sound_player.h"
 #include "data/support/saved_run.h"
@@ -51,6 +53,7 @@ public:
             [this](const std::string& n, const platform_sdk::EventParams& p) { events.push_back(Describe(n, p)); },
             rt().lifetime());
         hub.OnSendSingleEvent([this](const std::string& n) { events.push_back(n); }, rt().lifetime());
+        data::StatsManager::Of(rt()).SetHost(std::make_shared<RulesHostAds>(rt()));
         ads().SetMessageDialog([this](const AdMessage& m) { dialogs.push_back(m); });
         ads().Init(adapters);
         if (start) Step(static_cast<int>(AdvertismentManager::kStartDelay / kDt) + 1);

@@ -93,11 +93,12 @@ TEST(AdvertismentManagerShowRV, ARewardAfterItsScreenIsGoneStillGrantsAndLeavesT
         const int keys = stats.GetItemCount(data::ItemType::Key);
         engine::Object& page = r.rt().root().CreateChild("KeysPage");
         KeysPage& screen = page.Add<KeysPage>();
-        int* refreshed = &screen.refreshed;
+        int screenRuns = 0;
 
         RewardVideoRequest request;
         request.grant = [&stats] { stats.AddItem("寻物_获取钥匙", true, {{data::ItemType::Key, 2}}); };
-        request.onScreen = [&screen] { ++screen.refreshed; };
+        // Touches the page: after the page is freed this would be a use after free.
+        request.onScreen = [&screen, &screenRuns] { screenRuns = ++screen.refreshed; };
         request.screen = screen.lifetime().Watch();
         r.ads().ShowRV(std::move(request), "freemagnifier");
 
@@ -109,18 +110,14 @@ TEST(AdvertismentManagerShowRV, ARewardAfterItsScreenIsGoneStillGrantsAndLeavesT
         r.Step();
 
         EXPECT_EQ(stats.GetItemCount(data::ItemType::Key), keys + 2);
-        if (!screenGone) {
-            EXPECT_EQ(*refreshed, 1);
-        }
+        EXPECT_EQ(screenRuns, screenGone ? 0 : 1);
     }
 }
 
 TEST(AdvertismentManagerShowRV, TheRulesVideosGoThroughTheDispatcher) {
     AdsRun r;
     auto& stats = data::StatsManager::Of(r.rt());
-    auto host = std::make_shared<RulesHostAds>(r.rt());
-    stats.SetHost(host);
-    EXPECT_TRUE(host->RewardOffersAllowed());
+    EXPECT_TRUE(stats.host()->RewardOffersAllowed());
     ASSERT_TRUE(stats.CanSignUp());
     r.platform->calls.clear();
 
@@ -130,6 +127,7 @@ TEST(AdvertismentManagerShowRV, TheRulesVideosGoThroughTheDispatcher) {
     r.platform->Report(AdType::Video, AdCallbackType::Reward);
     r.Step();
     EXPECT_EQ(stats.CurrentSignUpCount(), 1);
+    ASSERT_FALSE(r.events.empty());
     EXPECT_EQ(r.events.back(), "sign_in 1");
 }
 

@@ -113,7 +113,7 @@ TEST(MyDorrinSDKManagerMarket, ARatingGrantsThreeKeysAndHidesTheEntry) {
     EXPECT_EQ(stats.GetItemCount(data::ItemType::Key), keys + 3);
     EXPECT_TRUE(data::SaveHandler::Of(r.rt()).GetSystemData<bool>("hasGoneToMarketID", false));
     EXPECT_EQ(published, Strings{"hasGoneToMarketID"});
-    EXPECT_EQ(r.events.back(), "get_item_Key PingJia 3");
+    EXPECT_EQ(r.events, Strings{"get_item_Key PingJia 3"});
 }
 
 }  // namespace

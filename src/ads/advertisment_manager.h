@@ -90,7 +90,8 @@ public:
     /// The reward-video request for a position (no gate: callers ask one before they offer). With a video
     /// ready, the first RewardVideoShow member that does not throw plays it and the music stops; callback
     /// runs on the main thread when the platform reports the reward, at most once for this video. With
-    /// none ready, a new InitRV pass and the not-ready dialog; callback never runs.
+    /// none ready, a new InitRV pass and the not-ready dialog; callback never runs. What the bridge throws
+    /// while asking whether a video is ready (no platform host) reaches the caller.
     void ShowRV(std::function<void()> callback, const std::string& info);
     /// The same with the grant kept apart from the screen's part (see RewardVideoRequest).
     void ShowRV(RewardVideoRequest request, const std::string& info);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "ads/ad_registry.h"
+#include "data/language/text_type.h"
 #include "engine/core/lifetime.h"
 
 namespace engine {
@@ -24,19 +25,12 @@ class Runtime;
 
 namespace ads {
 
-/// Numbers in the message table of the texts the advertisement layer shows.
-namespace text {
-inline constexpr int CheckOK = 1;
-inline constexpr int CheckTitle_SmallTips = 40;
-inline constexpr int CheckMsg_AdUnReady = 60;
-}  // namespace text
-
-/// A message dialog whose texts are rows of the message table (by number), with an OK button only and
-/// no actions on it.
+/// A message dialog whose texts are rows of the message table, with an OK button only and no actions on
+/// it.
 struct AdMessage {
-    int title = 0;
-    int message = 0;
-    int ok = 0;
+    data::TextType title = data::TextType::Null;
+    data::TextType message = data::TextType::Null;
+    data::TextType ok = data::TextType::Null;
 
     bool operator==(const AdMessage&) const = default;
 };
@@ -45,7 +39,8 @@ struct AdMessage {
 using MessageDialog = std::function<void(const AdMessage&)>;
 
 /// The dialog shown when no reward video is ready: a small tip that the video is not ready yet.
-inline constexpr AdMessage kAdNotReadyMessage{text::CheckTitle_SmallTips, text::CheckMsg_AdUnReady, text::CheckOK};
+inline constexpr AdMessage kAdNotReadyMessage{data::TextType::CheckTitle_SmallTips, data::TextType::CheckMsg_AdUnReady,
+                                              data::TextType::CheckOK};
 
 /// What a reward video earns, in two parts, so that a reward which arrives after the asking screen is
 /// gone still grants and touches nothing of the screen.

@@ -46,7 +46,9 @@ TEST(AdvertismentManagerShowRV, PlaysOnlyAReadyVideoAndOtherwiseShowsTheNotReady
             EXPECT_EQ(r.events, Strings{"qx_ad_button_click RewardVideo freemagnifier"});
             EXPECT_EQ(r.ads().RV_Counter(), 0);
             EXPECT_EQ(r.dialogs, std::vector<AdMessage>{kAdNotReadyMessage});
-            EXPECT_EQ(r.dialogs[0], (AdMessage{40, 60, 1}));
+            EXPECT_EQ(static_cast<int>(r.dialogs[0].title), 40);
+            EXPECT_EQ(static_cast<int>(r.dialogs[0].message), 60);
+            EXPECT_EQ(static_cast<int>(r.dialogs[0].ok), 1);
             EXPECT_TRUE(r.musicPlaying());
         }
         // Whatever the platform reports next, a video that never played grants nothing.

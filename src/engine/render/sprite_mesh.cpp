@@ -33,14 +33,7 @@ void AddSprite(DrawList& list, const Sprite& sprite, const Affine& localToScreen
     list.Keep(sprite.texture);
 }
 
-void AddSlicedSprite(DrawList& list, const Sprite& sprite, const Affine& localToScreen, const Rect& rect,
-                     float borderScale, glm::u8vec4 color) {
-    if (!sprite.texture) return;
-    if (!sprite.sliced() || sprite.size.x <= 0 || sprite.size.y <= 0) {
-        AddSprite(list, sprite, localToScreen, rect, color);
-        return;
-    }
-    const Texture& tex = *sprite.texture;
+SliceGrid SliceSprite(const Sprite& sprite, const Rect& rect, float borderScale, glm::vec2 uvMin, glm::vec2 uvMax) {
     glm::vec4 b = sprite.border;  // left, bottom, right, top in authored px
     // Border widths in local units, shrunk together when the rectangle is too small for them.
     float left = b.x * borderScale, right = b.z * borderScale;
@@ -55,17 +48,29 @@ void AddSlicedSprite(DrawList& list, const Sprite& sprite, const Affine& localTo
         bottom *= k;
         top *= k;
     }
-    const float xs[4] = {rect.min.x, rect.min.x + left, rect.max().x - right, rect.max().x};
-    const float ys[4] = {rect.min.y, rect.min.y + bottom, rect.max().y - top, rect.max().y};
+    glm::vec2 size = glm::max(sprite.size, glm::vec2(1e-6f));
+    glm::vec2 duv = uvMax - uvMin;
+    return {{rect.min.x, rect.min.x + left, rect.max().x - right, rect.max().x},
+            {rect.min.y, rect.min.y + bottom, rect.max().y - top, rect.max().y},
+            {uvMin.x, uvMin.x + duv.x * b.x / size.x, uvMax.x - duv.x * b.z / size.x, uvMax.x},
+            {uvMin.y, uvMin.y + duv.y * b.y / size.y, uvMax.y - duv.y * b.w / size.y, uvMax.y}};
+}
 
-    // The border in texture pixels (baked art is denser than authored pixels).
-    glm::vec2 texPerAuthored{sprite.region.z / sprite.size.x, sprite.region.w / sprite.size.y};
+void AddSlicedSprite(DrawList& list, const Sprite& sprite, const Affine& localToScreen, const Rect& rect,
+                     float borderScale, glm::u8vec4 color) {
+    if (!sprite.texture) return;
+    if (!sprite.sliced() || sprite.size.x <= 0 || sprite.size.y <= 0) {
+        AddSprite(list, sprite, localToScreen, rect, color);
+        return;
+    }
+    const Texture& tex = *sprite.texture;
     float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
-    const glm::vec4& r = sprite.region;
-    const float us[4] = {r.x / tw, (r.x + b.x * texPerAuthored.x) / tw, (r.x + r.z - b.z * texPerAuthored.x) / tw,
-                         (r.x + r.z) / tw};
-    const float vs[4] = {(r.y + r.w) / th, (r.y + r.w - b.y * texPerAuthored.y) / th,
-                         (r.y + b.w * texPerAuthored.y) / th, r.y / th};
+    const glm::vec4& r = sprite.region;  // texture rows run top down; v runs up
+    SliceGrid g = SliceSprite(sprite, rect, borderScale, {r.x / tw, (r.y + r.w) / th}, {(r.x + r.z) / tw, r.y / th});
+    const auto& xs = g.xs;
+    const auto& ys = g.ys;
+    const auto& us = g.us;
+    const auto& vs = g.vs;
 
     std::vector<Vertex> verts;
     verts.reserve(16);

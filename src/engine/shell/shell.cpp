@@ -15,7 +15,7 @@ void Shell::Run(Runtime& runtime, const std::function<bool()>& quit) {
     input::DesktopInput desktop(runtime);
     input::EventDispatcher::Of(runtime);
     Lifetime drawing;
-    render::AddDrawPass(runtime, window_.renderer(), drawing);
+    render::AddDrawPass(runtime, window_.renderer(), drawing, [this] { return window_.minimised(); });
     window::RawEventQueue events;
     runtime.SetScreen(window_.pixelSize());
     auto last = std::chrono::steady_clock::now();

@@ -1,5 +1,7 @@
 #include "engine/ui/image.h"
 
+#include "engine/render/sprite_mesh.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,18 +30,11 @@ void SpriteUv(const render::Sprite* s, glm::vec2& uvMin, glm::vec2& uvMax) {
 
 // Nine pieces whose borders keep their size; borders shrink evenly when the rectangle is smaller than them.
 void AddSliced(UiMesh& mesh, Rect r, const render::Sprite& s, glm::vec2 uvMin, glm::vec2 uvMax) {
-    glm::vec4 b = s.border;  // left, bottom, right, top
-    float sx = b.x + b.z > r.size.x && b.x + b.z > 0 ? r.size.x / (b.x + b.z) : 1.f;
-    float sy = b.y + b.w > r.size.y && b.y + b.w > 0 ? r.size.y / (b.y + b.w) : 1.f;
-    glm::vec2 size = glm::max(s.size, glm::vec2(1e-6f));
-    glm::vec2 duv = uvMax - uvMin;
-    float xs[4] = {r.min.x, r.min.x + b.x * sx, r.max().x - b.z * sx, r.max().x};
-    float ys[4] = {r.min.y, r.min.y + b.y * sy, r.max().y - b.w * sy, r.max().y};
-    float us[4] = {uvMin.x, uvMin.x + duv.x * b.x / size.x, uvMax.x - duv.x * b.z / size.x, uvMax.x};
-    float vs[4] = {uvMin.y, uvMin.y + duv.y * b.y / size.y, uvMax.y - duv.y * b.w / size.y, uvMax.y};
+    render::SliceGrid g = render::SliceSprite(s, r, 1.f, uvMin, uvMax);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
-            mesh.AddRect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+            mesh.AddRect({g.xs[i], g.ys[j]}, {g.xs[i + 1], g.ys[j + 1]}, {g.us[i], g.vs[j]},
+                         {g.us[i + 1], g.vs[j + 1]});
 }
 
 glm::vec2 Direction(float degrees) {

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "engine/render/sprite_source.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/schema.h"
 #include "framework/assets/asset_kinds.h"
 #include "framework/assets/data_object_library.h"
 
@@ -80,9 +81,17 @@ engine::render::SpritePtr Sprite(engine::Runtime& runtime, Fields& f, const std:
     return sprite;
 }
 
-TitleText OptionalText(Fields& f, const std::string& key) {
+/// A language holder, in either of its authored forms.
+LanguageHolder Holder(engine::Runtime& runtime, const Node& n) {
+    LanguageHolder h;
+    engine::LoadContext context(&runtime, runtime.types());
+    engine::FieldCodec<LanguageHolder>::Read(n, h, context);
+    return h;
+}
+
+LanguageHolder OptionalText(engine::Runtime& runtime, Fields& f, const std::string& key) {
     const Node* v = f.Get(key);
-    return v ? ReadTitleText(*v) : TitleText{};
+    return v ? Holder(runtime, *v) : LanguageHolder{};
 }
 
 // ---- titles, shared per runtime by scene name
@@ -103,7 +112,7 @@ std::shared_ptr<Title> ReadTitle(engine::Runtime& runtime, const Node& n, std::s
         title = std::make_shared<Title>(runtime);
         title->levelSceneName = scene;
     }
-    title->levelName = OptionalText(f, "levelName");
+    title->levelName = OptionalText(runtime, f, "levelName");
     title->levelThumb = Sprite(runtime, f, "levelThumb");
     title->isHammerLevel = f.Bool("isHammerLevel");
     title->defaultUnlockState = f.Bool("defaultUnlockState");
@@ -189,14 +198,6 @@ constexpr const char* kSound = "sound";
 
 }  // namespace
 
-TitleText ReadTitleText(const Node& node) {
-    if (node.IsScalar()) return {node.text(), {}, false};
-    Fields f(node);
-    TitleText t{f.Required("holderKey"), f.Text("defaultValue"), f.Bool("testMode")};
-    f.Done();
-    return t;
-}
-
 std::shared_ptr<FindingGameTitleSetting> ReadFindingGameTitleSetting(engine::Runtime& runtime, const Node& n) {
     return ReadTitles<FindingGameTitleSetting>(runtime, n);
 }
@@ -236,9 +237,10 @@ std::shared_ptr<DiffGameLevelInfo> ReadDiffGameLevelInfo(engine::Runtime& runtim
     });
 }
 
-std::shared_ptr<PuzzleGameLevelInfo> ReadPuzzleGameLevelInfo(engine::Runtime&, const Node& n, const std::string& name) {
-    return ReadLevel<PuzzleGameLevelInfo>(n, name, [](Fields& i) {
-        return PuzzleItemInfo{i.Required("name"), OptionalText(i, "hintInfo")};
+std::shared_ptr<PuzzleGameLevelInfo> ReadPuzzleGameLevelInfo(engine::Runtime& runtime, const Node& n,
+                                                             const std::string& name) {
+    return ReadLevel<PuzzleGameLevelInfo>(n, name, [&runtime](Fields& i) {
+        return PuzzleItemInfo{i.Required("name"), OptionalText(runtime, i, "hintInfo")};
     });
 }
 
@@ -251,7 +253,7 @@ std::shared_ptr<TargetFindingGameSetting> ReadTargetFindingGameSetting(engine::R
     for (const Node& item : f.List("targetFindingItems")) {
         Fields i(item);
         TargetFindingGameItemInfo info{i.Required("name"), Sprite(runtime, i, "itemSprite"), {}};
-        for (const Node& tag : i.List("tagss")) info.tagss.push_back(ReadTitleText(tag));
+        for (const Node& tag : i.List("tagss")) info.tagss.push_back(Holder(runtime, tag));
         i.Done();
         s->targetFindingItems.push_back(std::move(info));
     }
@@ -277,7 +279,7 @@ std::vector<PlayerTitle> ReadPlayerTitles(engine::Runtime& runtime, const Node& 
     for (const Node& n : list.items()) {
         Fields f(n);
         PlayerTitle t;
-        t.titles = OptionalText(f, "titles");
+        t.titles = OptionalText(runtime, f, "titles");
         t.titleSprite = Sprite(runtime, f, "titleSprite");
         t.itemType =
             static_cast<ItemType>(f.Choice("itemType", {"Key", "Timer", "Hammer", "FindHint", "BigBox", "Null"}, 0));

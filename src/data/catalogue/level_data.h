@@ -13,7 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "data/catalogue/level_title_info.h"
-#include "data/catalogue/title_text.h"
+#include "data/language/language_holder.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -93,7 +93,7 @@ struct DiffGameItemInfo {
 struct PuzzleItemInfo {
     /// Also keys the item's paid-hint flag.
     std::string name;
-    TitleText hintInfo;
+    LanguageHolder hintInfo;
 };
 
 template <class Item>
@@ -124,7 +124,7 @@ struct TargetFindingGameItemInfo {
     std::string name;
     engine::render::SpritePtr itemSprite;
     /// The item's target tags.
-    std::vector<TitleText> tagss;
+    std::vector<LanguageHolder> tagss;
 
     /// The sprite's authored size in pixels; 0 without a sprite.
     float width() const { return itemSprite ? itemSprite->size.x : 0.f; }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/catalogue/title_text.h"
+#include "data/language/language_holder.h"
 #include "data/rules/items.h"
 #include "engine/render/texture.h"
 #include "framework/messages/event_message.h"
@@ -29,7 +29,7 @@ using framework::FindingType;
 
 /// The title of one player level, and the reward for reaching it.
 struct PlayerTitle {
-    TitleText titles;
+    LanguageHolder titles;
     engine::render::SpritePtr titleSprite;
     ItemType itemType = ItemType::Key;
     int itemCount = 0;
@@ -57,7 +57,7 @@ public:
 
     /// The level's scene definition; also the suffix of its unlock and star keys.
     std::string levelSceneName;
-    TitleText levelName;
+    LanguageHolder levelName;
     engine::render::SpritePtr levelThumb;
     /// The level takes part in the hammer rewards.
     bool isHammerLevel = false;

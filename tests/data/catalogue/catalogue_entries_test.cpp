@@ -131,7 +131,8 @@ TEST_F(CatalogueEntriesTest, EntriesPublishTheirAssetsWhileTheirScenesHoldThem) 
     ASSERT_EQ(timed->targetFindingItems.size(), 1u);
     EXPECT_FLOAT_EQ(timed->targetFindingItems[0].width(), 80);
     EXPECT_FLOAT_EQ(timed->targetFindingItems[0].height(), 90);
-    EXPECT_EQ(timed->targetFindingItems[0].tagss[1], (TitleText{"tag.white", "白色", false}));
+    const LanguageHolder& white = timed->targetFindingItems[0].tagss[1];
+    EXPECT_EQ(white.holderKey + "/" + white.defaultValue, "tag.white/白色");
     EXPECT_EQ(FakeRankInfoOf()->npcInfos.size(), 2u);
 
     // The bedroom's data loads while the kitchen's is still held: the newer stays published when the

@@ -170,7 +170,7 @@ TEST(CatalogueTest, StarsKeepTheBestAndUnlocksAreSaved) {
     EXPECT_EQ(titles[0]->heighestStar(), 3);
     EXPECT_EQ(c.save().GetSystemData("___LHS" + titles[0]->levelSceneName, 0), 3);
     EXPECT_EQ(titles[0]->levelDataName(), "厨房");
-    EXPECT_EQ(titles[6]->levelName, (TitleText{"level.bath", "浴室", false}));
+    EXPECT_EQ(titles[6]->levelName.holderKey + "/" + titles[6]->levelName.defaultValue, "level.bath/浴室");
     ASSERT_NE(titles[0]->levelThumb, nullptr);
     EXPECT_EQ(titles[0]->levelThumb->address, "thumbs/kitchen");
 }

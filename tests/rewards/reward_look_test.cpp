@@ -1,6 +1,7 @@
 // What the reward pages look like on the screen shapes the game supports: nothing cut off, buttons big
 // enough to touch, and a picture of each page kept in the test's temporary folder for looking at.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -40,7 +41,11 @@ protected:
         window.renderer().Present(list, clear.value_or(glm::vec4(0, 0, 0, 1)));
         const glm::ivec2 size = GetParam();
         window.renderer().Screenshot((std::filesystem::path(::testing::TempDir()) /
-                                      (name + "_" + std::to_string(size.x) + "x" + std::to_string(size.y) + ".png"))
+                                      (name + "_" + std::to_string(size.x) + "x" + std::to_string(size.y) + "_" +
+                                       std::to_string(::getpid()) + "_" +
+                                       std::to_string(std::hash<std::string>{}(
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) +
+                                       ".png"))
                                          .string());
     }
     /// Every part of the page on screen is whole, and its buttons are at least 88 layout pixels tall.

@@ -20,6 +20,7 @@ void StatsManager::Init() {
         return messages.Where([type](const EventMessage& m) { return m.type == type; });
     };
     engine::Lifetime& run = runtime_->lifetime();
+    SubscribeLevelRules();
     of(EventType::TargetFindingGameStart)
         .Subscribe(
             run, [this] { OnRoundStart(); }, "round start");

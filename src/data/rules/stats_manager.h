@@ -26,6 +26,8 @@ class Runtime;
 
 namespace data {
 
+struct PlayerTitle;
+
 class StatsManager {
 public:
     using FGStatus = data::FGStatus;
@@ -75,6 +77,48 @@ public:
     int FGTotalTargetCount = 0;
     int FGFoundTargetCount = 0;
     int FGStarCount = 0;
+
+    // ---- level progress: stars, unlocks, completion and the player level (level_progress.cpp) -----
+    // FGStart sets the three counters above for the level named by its sender name: the target total is
+    // the number of item infos of the mode's current level data, the found count the number of those
+    // items that the level's saved records mark found (records naming no item of the level are not
+    // counted), the stars the current level's saved stars. Each FGTargetFind counts a find, raises the
+    // stars (saving them, earning experience for stars beyond the best, unlocking the next title when the
+    // stars first rise above 0) and, on the last target, publishes FGComplete, after the end gift when
+    // rewarded offers are allowed.
+
+    /// Experience earned by each star beyond a level's best.
+    static constexpr int kStarExp = 20;
+
+    /// The stars the current counts give (see LevelStars).
+    int CurrentFGStarCount() const;
+    /// Unlocks the title after the current level in the list of `type`, counting and reporting the unlock.
+    /// Nothing at the end of the list, for a video hidden-object title, or when the current level is not
+    /// in that list.
+    void UnlockLevel(FindingType type);
+    /// Adds one to the saved unlock count and reports the count as it was.
+    void UnClockLevelAnalysic();
+
+    int CurrentPlayerExp();
+    void SetCurrentPlayerExp(int exp);
+    /// Experience earned in levels and not yet moved into the player-level bar.
+    int CurrentPlayerStoredExp();
+    void SetCurrentPlayerStoredExp(int exp);
+    /// 0-based.
+    int CurrentPlayerLevel();
+    void SetCurrentPlayerLevel(int level);
+    /// The experience the current player level needs (LevelMaxExp).
+    int CurrentLevelMaxExp();
+    /// The fill of the player-level bar, exp / max.
+    float CurrentLevelProgress();
+    /// The title of the current player level, or null when the settings hold none for it.
+    const PlayerTitle* CurrentPlayerTitle();
+    /// Moves pending experience into the bar, at most one level at a time; true when the level rose (the
+    /// finish panel calls it again while it returns true). The last title's bar fills and stays full.
+    bool UpdateExp();
+    /// The reward of that player title was claimed.
+    bool IsGotLevelUpItem(int level);
+    void SetLevelUpItem(int level, bool flag);
 
     // ---- inventory --------------------------------------------------------------------------------
     /// Held count; never saved: 2 keys, 0 hammers, 5 of anything else.
@@ -171,6 +215,11 @@ private:
     DateTime SavedTime(std::string_view key);
     void SaveNow(std::string_view key);
     void SendEvent(const std::string& name, std::vector<AnalyticsParam> params);
+
+    void SubscribeLevelRules();
+    void OnLevelStart(const framework::EventMessage& message);
+    void OnTargetFind(const framework::EventMessage& message);
+    void CompleteLevel(const framework::EventMessage& find);
 
     void OnRoundStart();
     void OnRoundFind(const framework::EventMessage& message);

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -112,12 +113,13 @@ engine::assets::Loader& LoaderOf(engine::Runtime& runtime);
 }  // namespace detail
 
 /// Registers asset type T under `kind` with the runtime's loader and with AssetKinds.
-/// decode(std::string_view bytes, std::string_view address) -> T runs on a loader worker (pure; throw to
-/// fail the load); finish(T&&) -> std::shared_ptr<T> runs on the main thread.
+/// decode(std::string_view bytes, std::string_view address) -> D (usually T itself) runs on a loader worker
+/// (pure; throw to fail the load); finish(D&&) -> std::shared_ptr<T> runs on the main thread.
 template <class T, class Decode, class Finish>
 void RegisterKind(engine::Runtime& runtime, std::string kind, Decode decode, Finish finish) {
+    using D = std::decay_t<std::invoke_result_t<const Decode&, std::string_view, std::string_view>>;
     engine::assets::Loader& loader = detail::LoaderOf(runtime);
-    loader.RegisterType<AssetBox<T>>(kind, std::move(decode), [finish = std::move(finish)](T&& decoded) {
+    loader.RegisterType<AssetBox<T>>(kind, std::move(decode), [finish = std::move(finish)](D&& decoded) {
         return std::make_shared<AssetBox<T>>(AssetBox<T>{finish(std::move(decoded))});
     });
     AssetKinds::Of(runtime).Add(std::move(kind), [&loader](std::string_view address) -> std::unique_ptr<AssetLoad> {

@@ -1,6 +1,7 @@
 // What the dialog and the tip look like: drawn offscreen over a kitchen, the picture kept in the test's
 // temporary folder for looking at, and a few of its pixels checked.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -54,9 +55,13 @@ protected:
         auto clear = drawer.Draw(rt.root(), rt.screen(), list, rt.time().frame);
         window.renderer().Present(list, clear.value_or(glm::vec4(0, 0, 0, 1)));
         const glm::ivec2 s = GetParam();
-        auto path = (std::filesystem::path(::testing::TempDir()) /
-                     (name + "_" + std::to_string(s.x) + "x" + std::to_string(s.y) + ".png"))
-                        .string();
+        auto path =
+            (std::filesystem::path(::testing::TempDir()) /
+             (name + "_" + std::to_string(s.x) + "x" + std::to_string(s.y) + "_" + std::to_string(::getpid()) + "_" +
+              std::to_string(
+                  std::hash<std::string>{}(::testing::UnitTest::GetInstance()->current_test_info()->name())) +
+              ".png"))
+                .string();
         window.renderer().Screenshot(path);
         return engine::render::DecodeImageFile(path);
     }

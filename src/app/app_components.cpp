@@ -8,6 +8,7 @@
 #include "engine/text/text_widget.h"
 #include "framework/framework_components_init.h"
 #include "framework/widgets/widget_components.h"
+#include "rewards/reward_components.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     framework::RegisterInitComponents(types);
     data::RegisterLanguageComponents(types);
     framework::RegisterWidgetComponents(types);
+    rewards::RegisterRewardComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }
 

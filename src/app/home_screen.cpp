@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "app/game_seams.h"
-#include "data/language/language_manager.h"
+#include "ads/advertisment_manager.h"
+#include "app/dialogs.h"
 #include "data/rules/stats_manager.h"
 #include "data/save/save_handler.h"
-#include "data/settings/game_setting.h"
 #include "engine/runtime/runtime.h"
 #include "engine/text/text_widget.h"
 
@@ -20,21 +19,13 @@ void HomeScreen::OnUpdate(float) {
 }
 
 void HomeScreen::ShowAbout() {
-    engine::Runtime& rt = runtime();
-    auto settings = data::GameSetting::Main(rt);
-    if (!settings) return;
-    const auto& lang = data::LanguageManager::Of(rt);
-    const auto& table = settings->table;
-    ShowMessage(rt, {.title = table.GetString(lang, data::TextType::CheckTitle_AboutUs),
-                     .message = table.GetString(lang, data::TextType::CheckMsg_ServiceEmail),
-                     .btnOkStr = table.GetString(lang, data::TextType::CheckOK)});
+    ShowAdMessage(runtime(), kAboutMessage);
 }
 
 void HomeScreen::GetKeyByVideo() {
     engine::Runtime& rt = runtime();
-    // The grant touches nothing of this screen, so it is safe even when the reward comes after it is gone.
-    ShowRewardVideo(
-        rt,
+    // The grant touches nothing of this screen, so it stands even when the reward comes after it is gone.
+    ads::AdvertismentManager::Of(rt).ShowRV(
         [&rt] {
             data::StatsManager::Of(rt).AddItem(kFreeKeyPosition, true, {{data::ItemType::Key, kKeysPerVideo}});
         },

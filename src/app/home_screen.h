@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in home of the hidden-object mode, until the real home screen is built: the player's keys,
 // an "about" dialog, and a key for a reward video.
+#include "ads/advertisment_manager.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 
@@ -16,6 +17,9 @@ public:
     static constexpr const char* kFreeKeyPosition = "freekey";
     /// Keys one video gives.
     static constexpr int kKeysPerVideo = 1;
+    /// The about dialog's texts.
+    static constexpr ads::AdMessage kAboutMessage{data::TextType::CheckTitle_AboutUs,
+                                                  data::TextType::CheckMsg_ServiceEmail, data::TextType::CheckOK};
 
     /// Shows the number of keys held; set in content.
     engine::Ref<engine::text::Text> keyCount;

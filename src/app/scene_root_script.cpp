@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-#include "app/game_seams.h"
+#include "ads/my_dorrin_sdk_manager.h"
+#include "app/dialogs.h"
+#include "data/catalogue/level_data.h"
+#include "data/catalogue/level_title_info.h"
 #include "data/language/language_manager.h"
 #include "data/settings/game_setting.h"
 #include "engine/input/touches.h"
@@ -16,8 +19,7 @@ namespace app {
 void SceneRootScript::OnCreate() {
     engine::Runtime& rt = runtime();
     framework::AddressableAsset_Template::SetRoots(rt, GameRoot.get(), UiRoot.get());
-    // SEAM (advertisements): MyDorrinSDKManager::InitAnalystic connects the analytics hub to the platform
-    // once ads/ is here.
+    ads::MyDorrinSDKManager::InitAnalystic(rt);
     rt.scheduler().EveryUpdate().Subscribe(rt.lifetime(), [&rt] {
         if (engine::input::Touches::Of(rt).backPressed()) OnBackKey(rt);
     });
@@ -44,13 +46,9 @@ void SceneRootScript::OnBackKey(engine::Runtime& runtime) {
 void SceneRootScript::BackToHome(engine::Runtime& runtime) {
     auto scene = framework::SceneManagementSystem::CurrentScene(runtime);
     // The timed round has no level of its own: it goes where its own back button goes.
-    if (scene && scene->name() == kTimedRoundScene) {
-        if (auto settings = data::GameSetting::Main(runtime))
-            framework::SceneManagementSystem::EnterScene(runtime, settings->targetFindingGameHomeScene);
-        return;
-    }
+    if (scene && scene->name() == kTimedRoundScene) return data::TargetFindingGameSetting::BackToHome(runtime);
     // With no level entered since start-up there is nowhere to return to: OK only closes.
-    CurrentLevelBackToHome(runtime);
+    if (auto level = data::LevelTitleInfo::currentLevel(runtime)) level->BackToHome();
 }
 
 }  // namespace app

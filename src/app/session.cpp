@@ -4,11 +4,16 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "ads/advertisment_manager.h"
+#include "ads/my_dorrin_sdk_manager.h"
+#include "ads/rules_host_ads.h"
 #include "app/app_components.h"
-#include "app/sound_entry.h"
+#include "app/dialogs.h"
 #include "app/start_hooks.h"
+#include "data/catalogue/catalogue_entries.h"
 #include "data/language/language_manager.h"
 #include "data/language/localised_seams.h"
+#include "data/rules/stats_manager.h"
 #include "data/save/save_handler.h"
 #include "data/settings/game_setting.h"
 #include "engine/audio/audio.h"
@@ -26,6 +31,7 @@
 #include "host/desktop_host.h"
 #include "host/host_state.h"
 #include "platform_sdk/kelvra_sdk_manager.h"
+#include "rewards/reward_pages.h"
 
 #ifndef FINDLING_CONTENT_DIR
 #define FINDLING_CONTENT_DIR "content"
@@ -104,10 +110,10 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     // Content: templates, the data objects of the scenes, the settings asset and the language files.
     templates_ = std::make_unique<engine::content::TemplateLibrary>(paths.content, rt.types(), &rt);
     framework::RegisterContentKinds(rt, *templates_);
-    RegisterSoundKind(rt, paths.baked);
+    data::RegisterCatalogueKinds(rt, paths.baked);
     framework::InstallSceneSystems(rt);
     library_ = std::make_shared<framework::DataObjectLibrary>();
-    AddSoundKind(*library_);
+    data::AddCatalogueKinds(*library_);
     library_->ReadFolders(paths.content, kDataObjectFolders, rt.catalog());
     rt.catalog().Add(data::GameSetting::kAddress, paths.content / kSettingsFile, framework::kDataKind);
     data::GameSetting::SetLibrary(rt, library_);
@@ -125,6 +131,12 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
                                      .language = [&rt] { return CardLanguage(rt); }});
     host_->SetQuitRequest([this] { exit_requested_ = true; });
     platform_sdk::KelvraSDKManager::Of(rt).Connect(host_);
+
+    // What the rules ask of the floors above: the items-received page over the advertisements' videos,
+    // offer gate and analytics; the advertisements' own dialog is the game's message dialog.
+    rewards::InstallRewardPages(rt, *templates_, std::make_shared<ads::RulesHostAds>(rt));
+    rewards::RewardPages::Of(rt).SetOfferGate([&rt] { return ads::MyDorrinSDKManager::ShowRewardAdInterface(rt); });
+    ads::AdvertismentManager::Of(rt).SetMessageDialog([&rt](const ads::AdMessage& m) { ShowAdMessage(rt, m); });
 
     data::GameSetting::LoadFailed(rt).Subscribe(rt.lifetime(), [this](const std::string& why) {
         if (!failure_) failure_ = why;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "data/catalogue/catalogue_entries.h"
 #include "data/language/language_manager.h"
 #include "data/rules/stats_manager.h"
 #include "engine/core/error.h"
@@ -47,6 +48,18 @@ constexpr TutorialType kDroppableTutorials[] = {TutorialType::FindingGame, Tutor
 
 using NodeBox = framework::AssetBox<engine::Node>;
 
+// Sets Main and hands the catalogue what it reads of the settings.
+void Publish(engine::Runtime& runtime, const std::shared_ptr<GameSetting>& settings) {
+    State(runtime).main = settings;
+    CatalogueSettings& c = CatalogueSettings::Of(runtime);
+    c.targetFindingGameHomeScene = settings->targetFindingGameHomeScene;
+    c.normalfindingGameHomeScene = settings->normalfindingGameHomeScene;
+    c.bsfindingGameHomeScene = settings->bsfindingGameHomeScene;
+    c.puzzleGameHomeScene = settings->puzzleGameHomeScene;
+    c.diffGameHomeScene = settings->diffGameHomeScene;
+    c.playerTitles = settings->playerTitles;
+}
+
 // Loads the message table at the settings' address, then publishes the settings and starts the language.
 void LoadTable(engine::Runtime& runtime, std::shared_ptr<GameSetting> settings) {
     auto& loader = runtime.loader();
@@ -55,7 +68,7 @@ void LoadTable(engine::Runtime& runtime, std::shared_ptr<GameSetting> settings) 
         if (t.failed()) return Fail(runtime, t.error());
         settings->table = *t;
         runtime.loader().Release(t);
-        State(runtime).main = settings;
+        Publish(runtime, settings);
         LanguageManager& language = LanguageManager::Of(runtime);
         language.LoadLanguageFinish().First().Subscribe(runtime.lifetime(), [&runtime] {
             if (auto main = GameSetting::Main(runtime)) main->Init(runtime);
@@ -66,7 +79,7 @@ void LoadTable(engine::Runtime& runtime, std::shared_ptr<GameSetting> settings) 
 
 }  // namespace
 
-std::shared_ptr<GameSetting>& GameSetting::Main(engine::Runtime& runtime) {
+const std::shared_ptr<GameSetting>& GameSetting::Main(engine::Runtime& runtime) {
     return State(runtime).main;
 }
 
@@ -98,7 +111,7 @@ void GameSetting::OnGameStart(engine::Runtime& runtime) {
         if (t.failed()) return Fail(runtime, t.error());
         std::shared_ptr<GameSetting> settings;
         try {
-            settings = Read(*t->value, *State(runtime).library);
+            settings = Read(runtime, *t->value, *State(runtime).library);
         } catch (const std::exception& e) {
             runtime.loader().Release(t);
             return Fail(runtime, e.what());
@@ -135,7 +148,8 @@ void GameSetting::UnLoadTutorials(engine::Runtime& runtime, framework::DataObjec
                   entries.end());
 }
 
-std::shared_ptr<GameSetting> GameSetting::Read(const engine::Node& root, const framework::DataObjectLibrary& library) {
+std::shared_ptr<GameSetting> GameSetting::Read(engine::Runtime& runtime, const engine::Node& root,
+                                               const framework::DataObjectLibrary& library) {
     if (!root.IsMap()) root.Fail("the global settings are a map of their fields");
     auto s = std::make_shared<GameSetting>();
     auto scene = [&](const engine::Node& n) -> std::shared_ptr<framework::SceneInfo> {
@@ -169,10 +183,9 @@ std::shared_ptr<GameSetting> GameSetting::Read(const engine::Node& root, const f
             if (!n.IsScalar() || n.text().empty()) n.Fail("table is the address of the message table");
             s->tableAddress = n.text();
             hasTable = true;
-        } else if (key == "playerTitles") {
-            if (!n.IsNull() && !n.IsList()) n.Fail("playerTitles is a list");
-            if (n.IsList()) s->playerTitles = n.items();
-        } else if (key == "FirstScene")
+        } else if (key == "playerTitles")
+            s->playerTitles = ReadPlayerTitles(runtime, n);
+        else if (key == "FirstScene")
             s->FirstScene = scene(n);
         else if (key == "Assets") {
             if (!n.IsList()) n.Fail("Assets is a list of data object names");

@@ -10,7 +10,7 @@
 //   TargetFindingGameErrorSuspendTime: 1    # seconds
 //   normalfindingGameHomeScene: Main_普通寻物 # a scene definition by name; the others alike, may be left out
 //   table: language/message_table           # the address of the message table
-//   playerTitles: []                        # one per player level, read by the catalogue
+//   playerTitles: [{titles: title.0, titleSprite: ui/titles/title_1, itemType: Key, itemCount: 2}]
 //   FirstScene: Main_普通寻物
 //   Assets: [Sound, Main_普通寻物]            # data objects by name, bound in this order
 //
@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "data/catalogue/level_title_info.h"
 #include "data/language/multi_language_table.h"
 #include "engine/core/node.h"
 #include "engine/streams/stream.h"
@@ -63,15 +64,16 @@ public:
     std::shared_ptr<framework::SceneInfo> puzzleGameHomeScene;
     std::shared_ptr<framework::SceneInfo> diffGameHomeScene;
     MultiLanguageTable table;
-    /// The authored title of each player level (index = level), as written; the catalogue reads them.
-    std::vector<engine::Node> playerTitles;
+    /// The title of each player level (index = level).
+    std::vector<PlayerTitle> playerTitles;
     std::shared_ptr<framework::SceneInfo> FirstScene;
     std::vector<std::shared_ptr<framework::DataObjectEntity>> Assets;
     /// The address of `table`, as authored.
     std::string tableAddress;
 
-    /// The loaded settings; null until they have loaded.
-    static std::shared_ptr<GameSetting>& Main(engine::Runtime& runtime);
+    /// The loaded settings; null until they have loaded. Setting them also hands the home scenes and the
+    /// player titles to the catalogue (CatalogueSettings).
+    static const std::shared_ptr<GameSetting>& Main(engine::Runtime& runtime);
 
     /// Where the names of the settings are looked up. Set once before OnGameStart; the library must
     /// outlive the runtime's start-up.
@@ -90,10 +92,12 @@ public:
     /// entry always stays. Needs the save loaded.
     static void UnLoadTutorials(engine::Runtime& runtime, framework::DataObjectEntity& item);
 
-    /// Reads the settings from their authored node, looking names up in `library`. Unknown keys, missing
+    /// Reads the settings from their authored node, looking names up in `library` (and sprites in the
+    /// runtime's sprite source). Unknown keys, missing
     /// names and names of the wrong kind throw ContentError at their line. `table` is left empty; its
     /// address is kept in tableAddress.
-    static std::shared_ptr<GameSetting> Read(const engine::Node& root, const framework::DataObjectLibrary& library);
+    static std::shared_ptr<GameSetting> Read(engine::Runtime& runtime, const engine::Node& root,
+                                             const framework::DataObjectLibrary& library);
 
     /// Fires once if the settings (or their message table) fail to load, with the logged line.
     static engine::Stream<std::string> LoadFailed(engine::Runtime& runtime);

@@ -6,50 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "../scene_fixture.h"
-#include "engine/content/templates.h"
-#include "engine/content/yaml_reader.h"
-#include "engine/runtime/engine_components.h"
 #include "framework/entities/scene_object_entity_holder.h"
-#include "framework/framework_components_init.h"
-#include "framework/nodes/node_parts.h"
 #include "framework/scenes/scene_info.h"
 #include "framework/scenes/scene_management_system.h"
+#include "node_fixture.h"
 
 namespace framework::testing {
 namespace {
 
-constexpr float kFrame = 0.25f;
-
-class Nodes : public SceneFixture {
+class Nodes : public NodeTest {
 protected:
-    void SetUp() override {
-        engine::log::SetQuiet(true);
-        SceneFixture::SetUp();
-        engine::RegisterEngineComponents(runtime.types());
-        RegisterInitComponents(runtime.types());
-        RegisterNodeComponents(runtime.types());
-    }
-
-    /// Builds the YAML tree under World (its hooks run now; the nodes initialise in the next frame).
-    engine::Object& Place(const std::string& yaml) {
-        return world().AddChild(library.Build(engine::content::ParseYaml(yaml, "script.yaml")));
-    }
-    NodeController& Node(engine::Object& root, const std::string& path) {
-        engine::Object* o = root.Find(path);
-        if (!o || !o->Get<NodeController>()) throw std::runtime_error("no node " + path);
-        return *o->Get<NodeController>();
-    }
-
-    /// The NodeControllerFinish messages collected since the last call: "name:1" (complete) or "name:0".
-    std::string TakeFinishes() {
-        std::string out;
-        for (const auto& m : messages)
-            if (m.type == EventType::NodeControllerFinish)
-                out += (out.empty() ? "" : " ") + m.senderName + (m.passingBool ? ":1" : ":0");
-        messages.clear();
-        return out;
-    }
     void Click(const std::string& sender, bool passingBool) {
         EventMessage m;
         m.type = EventType::PointerClick;
@@ -57,8 +23,6 @@ protected:
         m.passingBool = passingBool;
         runtime.broker().Publish(m);
     }
-
-    engine::content::TemplateLibrary library{".", runtime.types(), &runtime};
 };
 
 // A small puzzle script, all in content: a click on the key with passingBool set opens the door (after a
@@ -93,7 +57,7 @@ TEST_F(Nodes, AScriptedSceneRunsThroughItsNodesFrameByFrame) {
     engine::Object& lamp = *puzzle.Find("lamp");
 
     Click("key", true);  // before the nodes are initialised: nobody listens yet
-    Frame(kFrame);
+    Frame();
     EXPECT_EQ(TakeFinishes(), "");
 
     Click("keyhole", true);  // another sender
@@ -102,13 +66,13 @@ TEST_F(Nodes, AScriptedSceneRunsThroughItsNodesFrameByFrame) {
     EXPECT_FALSE(door.activeSelf());
 
     Click("key", true);
-    for (int i = 0; i < 3; ++i) Frame(kFrame);  // 0.75 s of the one-second delay
+    for (int i = 0; i < 3; ++i) Frame();  // 0.75 s of the one-second delay
     EXPECT_FALSE(door.activeSelf());
     EXPECT_TRUE(lamp.activeSelf());
     EXPECT_EQ(TakeFinishes(), "");
-    EXPECT_EQ(CommandHandler::Of(runtime).Queue(1)->size(), 1u);
+    EXPECT_EQ(handler().Queue(1)->size(), 1u);
 
-    Frame(kFrame);
+    Frame();
     EXPECT_TRUE(door.activeSelf());
     EXPECT_FALSE(lamp.activeSelf());
     // The watcher runs on its own queue inside the door's finish; the leaving node it evaluates waits on
@@ -117,7 +81,7 @@ TEST_F(Nodes, AScriptedSceneRunsThroughItsNodesFrameByFrame) {
     EXPECT_TRUE(SceneManagementSystem::Of(runtime).SceneInstantiateLock);
     // Entered under the lock: the request was dropped, and the action did not wait for a scene that never comes.
     EXPECT_EQ(SceneManagementSystem::CurrentScene(runtime), nullptr);
-    EXPECT_TRUE(CommandHandler::Of(runtime).Queue(1)->empty());
+    EXPECT_TRUE(handler().Queue(1)->empty());
     EXPECT_TRUE(engine::log::TakeErrors().empty());
 }
 
@@ -139,7 +103,7 @@ TEST_P(NodeDecisions, IsCompleteCombinesTheChecks) {
     auto& nc = node.Add<NodeController>();
     nc.NeedAllComplete = d.needAll;
     nc.Invert = d.invert;
-    Frame(kFrame);
+    Frame();
     EXPECT_EQ(nc.IsComplete(), d.complete);
     nc.CheckCompletion();
     EXPECT_EQ(TakeFinishes(), d.complete ? "Node:1" : "Node:0");
@@ -176,7 +140,7 @@ children:
       CompleteChildNodes: [../Child, ../Child]
     EventCallbackAction: {StartDelay: 2}
 )");
-    Frame(kFrame);
+    Frame();
     NodeController& main = Node(root, "Main");
     EXPECT_EQ(main.ParallelActingNodes.size(), 2u);  // the entry without a controller is dropped
     EXPECT_EQ(main.CompleteChildNodes.size(), 1u);   // and the repeat of the child
@@ -184,11 +148,11 @@ children:
     const double started = runtime.time().time;
     main.CheckCompletion();
     EXPECT_EQ(TakeFinishes(), "OnlyComplete:1");  // parallel with nothing to do: done at once
-    Frame(kFrame);
+    Frame();
     root.Find("flag")->SetActive(true);  // the child's check changes while the first part runs
     double finished = -1;
     for (int i = 0; i < 12 && finished < 0; ++i) {
-        Frame(kFrame);
+        Frame();
         for (const auto& m : messages)
             if (m.type == EventType::NodeControllerFinish && m.senderName == "Main") finished = runtime.time().time;
         if (finished < 0) {
@@ -208,23 +172,22 @@ children:
 TEST_F(Nodes, EvaluationsGoThroughTheNamedQueue) {
     engine::Object& root =
         Place("name: Root\nchildren:\n  - name: Lonely\n    NodeController: {ExecuteQueueIndex: 7}\n");
-    Frame(kFrame);
+    Frame();
     NodeController& node = Node(root, "Lonely");
-    CommandHandler& handler = CommandHandler::Of(runtime);
 
-    handler.Suspend(7);
+    handler().Suspend(7);
     node.CheckCompletion();
     EXPECT_EQ(TakeFinishes(), "");
-    EXPECT_EQ(handler.Queue(7)->size(), 1u);
-    handler.Resume(7);
+    EXPECT_EQ(handler().Queue(7)->size(), 1u);
+    handler().Resume(7);
     EXPECT_EQ(TakeFinishes(), "Lonely:1");
-    EXPECT_TRUE(handler.Queue(7)->empty());
+    EXPECT_TRUE(handler().Queue(7)->empty());
 
     int replaced = 0;
-    handler.AddReplacementCommand("NA-Lonely", Command([&replaced](engine::Observer<engine::Unit> down, const auto&) {
-                                      ++replaced;
-                                      down.completed();
-                                  }));
+    handler().AddReplacementCommand("NA-Lonely", Command([&replaced](engine::Observer<engine::Unit> down, const auto&) {
+                                        ++replaced;
+                                        down.completed();
+                                    }));
     node.CheckCompletion();
     EXPECT_EQ(replaced, 1);
     EXPECT_EQ(TakeFinishes(), "");
@@ -245,7 +208,7 @@ children:
     NodeController: {FireOnStart: true}
     LastEventBoolCheck: {}
 )");
-    Frame(kFrame);
+    Frame();
     EXPECT_EQ(TakeFinishes(), "Good:0");
     EXPECT_EQ(engine::log::TakeErrors().size(), 1u);
 
@@ -267,7 +230,7 @@ children:
     EventMessageSetupByReference: {targetType: PointerDown, target: ../lever}
     NodeController: {}
 )");
-    Frame(kFrame);
+    Frame();
     engine::Object& lever = *root.Find("lever");
     const engine::ecs::Entity entity = SceneObjectEntityHolder::EntityOf(runtime, lever);
     ASSERT_FALSE(entity.null());

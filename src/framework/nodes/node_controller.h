@@ -16,7 +16,15 @@
 //      decided at that moment);
 //   3. once all of those have ended, publishes NodeControllerFinish (passingBool: complete) and completes.
 // Parallel and child sequences run inside the command of the node that started them; they are not queued.
-// A node keeps no state between evaluations: every CheckCompletion builds a new sequence.
+// A node keeps no state between evaluations: every CheckCompletion builds a new sequence. A sequence whose
+// node is destroyed before it runs, or while it runs, starts no further part and reports nothing.
+//
+// In content (the parts are in node_parts.h; a check read at start-up goes before the NodeController):
+//   - name: OpenDoor
+//     EventMessageSetupByName: {targetType: PointerClick, targetName: key}
+//     LastEventBoolCheck: {}
+//     NodeController: {ExecuteQueueIndex: 1, CompleteChildNodes: [../Leave]}
+//     ActivationAction: {StartDelay: 1, ActivateGos: [../door]}
 //
 // Everything here runs on the main thread.
 #include <functional>

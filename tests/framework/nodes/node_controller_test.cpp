@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -229,6 +230,7 @@ children:
   - name: Pull
     EventMessageSetupByReference: {targetType: PointerDown, target: ../lever}
     NodeController: {}
+    SceneObjectEntityHolder: {}
 )");
     Frame();
     engine::Object& lever = *root.Find("lever");
@@ -246,6 +248,13 @@ children:
     m.type = EventType::PointerUp;
     m.sender = AnyObject(lever);
     runtime.broker().Publish(m);  // the lever, but another type
+    auto finish = std::find_if(messages.begin(), messages.end(),
+                               [](const EventMessage& e) { return e.type == EventType::NodeControllerFinish; });
+    ASSERT_NE(finish, messages.end());
+    // The finish names the node's object and its entity.
+    EXPECT_EQ(finish->sender.object(), root.Find("Pull"));
+    EXPECT_EQ(finish->senderEntity, SceneObjectEntityHolder::EntityOf(runtime, *root.Find("Pull")));
+    EXPECT_FALSE(finish->senderEntity.null());
     EXPECT_EQ(TakeFinishes(), "Pull:1 Pull:1");
 }
 

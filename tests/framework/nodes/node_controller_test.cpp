@@ -93,6 +93,19 @@ struct Decision {
     bool complete;
 };
 
+/// "PassFail_All_Invert": the checks' outcomes, then the flags.
+std::string NameOf(const ::testing::TestParamInfo<Decision>& info) {
+    std::string name = info.param.checks.empty() ? "NoChecks" : "";
+    for (bool pass : info.param.checks) name += pass ? "Pass" : "Fail";
+    name += info.param.needAll ? "_All" : "_Any";
+    if (info.param.invert) name += "_Invert";
+    return name;
+}
+
+void PrintTo(const Decision& d, std::ostream* os) {
+    *os << NameOf({d, 0});
+}
+
 class NodeDecisions : public Nodes, public ::testing::WithParamInterface<Decision> {};
 
 TEST_P(NodeDecisions, IsCompleteCombinesTheChecks) {
@@ -115,7 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Decision{{}, false, false, true}, Decision{{}, true, true, false},
                       Decision{{true, false}, true, false, false}, Decision{{true, false}, true, true, true},
                       Decision{{false, false}, false, false, false}, Decision{{false, true}, false, false, true},
-                      Decision{{false, true}, false, true, false}, Decision{{true, true}, true, true, false}));
+                      Decision{{false, true}, false, true, false}, Decision{{true, true}, true, true, false}),
+    NameOf);
 
 // Parallel nodes by their flags, an action delayed two seconds, and a child judged when the first part ends.
 TEST_F(Nodes, ParallelAndChildNodesRunInsideTheNodesCommand) {

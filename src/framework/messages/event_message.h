@@ -3,6 +3,7 @@
 // fields a publisher does not fill keep their zero value.
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include <glm/glm.hpp>
 
@@ -62,3 +63,38 @@ struct EventMessage {
 };
 
 }  // namespace framework
+
+namespace engine {
+template <class E>
+struct EnumNames;
+/// Content files name message types as the enum does ("PointerClick").
+template <>
+struct EnumNames<framework::EventType> {
+    using T = framework::EventType;
+    static constexpr std::pair<T, const char*> values[] = {
+        {T::AssetsLoaded, "AssetsLoaded"},
+        {T::AssetsReleased, "AssetsReleased"},
+        {T::StartEnterScene, "StartEnterScene"},
+        {T::SceneLoaded, "SceneLoaded"},
+        {T::SceneInstantiated, "SceneInstantiated"},
+        {T::TimerFinish, "TimerFinish"},
+        {T::NodeControllerFinish, "NodeControllerFinish"},
+        {T::SceneReleased, "SceneReleased"},
+        {T::PointerClick, "PointerClick"},
+        {T::PointerDown, "PointerDown"},
+        {T::PointerUp, "PointerUp"},
+        {T::SceneObjectInit, "SceneObjectInit"},
+        {T::SceneObjectEnable, "SceneObjectEnable"},
+        {T::SceneObjectDisable, "SceneObjectDisable"},
+        {T::SceneObjectDestroy, "SceneObjectDestroy"},
+        {T::GetItem, "GetItem"},
+        {T::FGStart, "FGStart"},
+        {T::FGEnd, "FGEnd"},
+        {T::FGTargetFind, "FGTargetFind"},
+        {T::FGComplete, "FGComplete"},
+        {T::TargetFindingGameStart, "TargetFindingGameStart"},
+        {T::TargetFindingGameItemFind, "TargetFindingGameItemFind"},
+        {T::TargetFindingGameGroupFind, "TargetFindingGameGroupFind"},
+        {T::TargetFindingGameTimeUp, "TargetFindingGameTimeUp"}};
+};
+}  // namespace engine

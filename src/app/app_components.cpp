@@ -7,6 +7,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/text_widget.h"
 #include "framework/framework_components_init.h"
+#include "framework/nodes/node_parts.h"
 #include "framework/widgets/widget_components.h"
 #include "rewards/reward_components.h"
 
@@ -17,6 +18,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     framework::RegisterInitComponents(types);
     data::RegisterLanguageComponents(types);
     framework::RegisterWidgetComponents(types);
+    framework::RegisterNodeComponents(types);
     rewards::RegisterRewardComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Starts the game in a real window on a virtual display, clicks a switch with the real mouse and
-checks on the window's own picture that the switch turned on. Needs Xvfb, xdotool and ImageMagick."""
+"""Starts the game in a real window on a virtual display, clicks the home screen's "about" button with the
+real mouse and checks on the window's own picture that the dialog dimmed the screen behind it. Needs
+Xvfb, xdotool and ImageMagick."""
 import os
 import pathlib
 import subprocess
@@ -12,20 +13,19 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 GAME = ROOT / "build" / "release" / "findling"
 DISPLAY = ":77"
 SIZE = (540, 960)
-# The gallery's "sound" switch in 720x1280 layout pixels, scaled to the window.
-SWITCH = (391 * SIZE[0] / 720, 565 * SIZE[1] / 1280)
+# The home's "about" button in 720x1280 layout pixels, scaled to the window.
+BUTTON = (360 * SIZE[0] / 720, 1135 * SIZE[1] / 1280)
 
 
 def run(*args, **kw):
     return subprocess.run(args, check=True, capture_output=True, text=True, **kw).stdout
 
 
-def greenness(png, x, y, r=20):
-    """Mean of (green - red) over a square around (x, y) of a picture."""
-    out = run("convert", png, "-crop", f"{2*r}x{2*r}+{int(x-r)}+{int(y-r)}", "-resize", "1x1!", "-format",
-              "%[fx:int(255*r)] %[fx:int(255*g)]", "info:")
-    red, green = map(int, out.split())
-    return green - red
+def brightness(png, x, y, r=20):
+    """Mean brightness (0-255) over a square around (x, y) of a picture."""
+    out = run("convert", png, "-crop", f"{2*r}x{2*r}+{int(x-r)}+{int(y-r)}", "-colorspace", "Gray", "-resize",
+              "1x1!", "-format", "%[fx:int(255*r)]", "info:")
+    return int(out)
 
 
 def main():
@@ -39,23 +39,23 @@ def main():
             game = subprocess.Popen([str(GAME), "--size", f"{SIZE[0]}x{SIZE[1]}", "--data-dir", data], env=env,
                                     stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
             win = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "Findling", env=env).split()[0]
-            time.sleep(3)  # the first frames
+            time.sleep(5)  # start-up and the first scene
             shots = pathlib.Path(data)
             run("import", "-window", win, str(shots / "before.png"), env=env)
-            run("xdotool", "mousemove", "--window", win, str(int(SWITCH[0])), str(int(SWITCH[1])), env=env)
+            run("xdotool", "mousemove", "--window", win, str(int(BUTTON[0])), str(int(BUTTON[1])), env=env)
             run("xdotool", "mousedown", "1", env=env)
             time.sleep(0.15)
             run("xdotool", "mouseup", "1", env=env)
             time.sleep(1)
             run("import", "-window", win, str(shots / "after.png"), env=env)
-            before = greenness(str(shots / "before.png"), *SWITCH)
-            after = greenness(str(shots / "after.png"), *SWITCH)
-            print(f"window check: switch green-red {before} before the click, {after} after")
+            before = brightness(str(shots / "before.png"), *BUTTON)
+            after = brightness(str(shots / "after.png"), *BUTTON)
+            print(f"window check: brightness at the button {before} before the click, {after} after")
             if game.poll() is not None:
                 print("window check: the game ended early:", game.stderr.read())
                 return 1
-            if after - before < 20:
-                print("window check: the click did not turn the switch on")
+            if before - after < 20:
+                print("window check: the click did not open the dialog")
                 return 1
     finally:
         if game and game.poll() is None:

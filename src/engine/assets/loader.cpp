@@ -85,6 +85,10 @@ Loader::RecordPtr Loader::Acquire(std::type_index type, std::string_view address
 }
 
 void Loader::Start(const RecordPtr& record, const CatalogEntry& entry, std::shared_ptr<const TypeEntry> type) {
+    {
+        std::lock_guard lock(inbox_->mutex);
+        ++inbox_->inFlight;
+    }
     // The job gets copies only: it must not touch the record, which belongs to the main thread.
     jobs_.Schedule([address = record->address, serial = record->serial, file = entry.file.string(),
                     type = std::move(type), progress = record->progress, inbox = inbox_] {
@@ -103,6 +107,7 @@ void Loader::Start(const RecordPtr& record, const CatalogEntry& entry, std::shar
         {
             std::lock_guard lock(inbox->mutex);
             inbox->results.push_back(std::move(result));
+            --inbox->inFlight;
         }
         inbox->arrived.notify_all();
     });
@@ -151,6 +156,11 @@ void Loader::Update() {
         }
     }
     if (first) std::rethrow_exception(first);
+}
+
+void Loader::Settle() {
+    std::unique_lock lock(inbox_->mutex);
+    inbox_->arrived.wait(lock, [&] { return inbox_->inFlight <= 0 || shut_down_; });
 }
 
 void Loader::TakeResults() {

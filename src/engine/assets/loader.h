@@ -213,6 +213,11 @@ public:
     /// Assets held: loading, loaded, or released and waiting to be freed (for leak checks).
     std::size_t live() const { return table_.size(); }
 
+    /// Waits until every read and decode started so far has finished; their results are taken at the next
+    /// Update as usual. A stepped clock calls this before each frame so that a load always finishes in the
+    /// frame after it started, whatever the machine's speed, and a run replays exactly.
+    void Settle();
+
     /// Stops the workers promptly: queued reads are dropped, running decodes are waited for. Loads in flight
     /// read Failed ("shut down"), loaded assets are freed (their tickets read Unloaded), no callback runs
     /// again, and Load throws UsageError from then on. Safe to call twice.
@@ -236,6 +241,7 @@ private:
         std::mutex mutex;
         std::condition_variable arrived;
         std::vector<Result> results;
+        int inFlight = 0;
     };
     using RecordPtr = std::shared_ptr<detail::Record>;
 

@@ -21,7 +21,10 @@ Driver::Driver(Runtime& runtime) : runtime_(runtime) {
 }
 
 void Driver::Frames(int n) {
-    for (int i = 0; i < n; ++i) runtime_.Step(kFrame);
+    for (int i = 0; i < n; ++i) {
+        runtime_.loader().Settle();  // loads finish on the frame clock, not the machine's
+        runtime_.Step(kFrame);
+    }
 }
 
 void Driver::Wait(double seconds) {

@@ -23,6 +23,8 @@ public:
 
     /// Shows the number of keys held; set in content.
     engine::Ref<engine::text::Text> keyCount;
+    /// The reward-video offer: shown only while the offer gate is open; set in content.
+    engine::Ref<engine::Object> videoButton;
 
     /// Opens the dialog about the game (texts from the settings' message table).
     void ShowAbout();
@@ -31,12 +33,21 @@ public:
 
     static void Describe(auto& s) {
         s.Field("keyCount", &HomeScreen::keyCount)
+            .Field("videoButton", &HomeScreen::videoButton)
             .Action("ShowAbout", &HomeScreen::ShowAbout)
             .Action("GetKeyByVideo", &HomeScreen::GetKeyByVideo);
     }
 
 protected:
     void OnUpdate(float dt) override;
+
+private:
+    /// Follows the offer gate, and reports each time the offer comes into view.
+    void UpdateOffer();
+
+    static constexpr float kGateCheckSeconds = 1.0f;
+    bool offer_shown_ = false;
+    float since_gate_check_ = 0;
 };
 
 }  // namespace app

@@ -6,9 +6,7 @@
 
 namespace ads {
 
-void RulesHostAds::ShowGetItemPage(const std::vector<data::GetItemInfo>& items) {
-    if (pages_) pages_->ShowGetItemPage(items);
-}
+void RulesHostAds::ShowGetItemPage(const std::vector<data::GetItemInfo>&) {}
 
 void RulesHostAds::ShowRewardVideo(std::function<void()> onReward, const std::string& position) {
     AdvertismentManager::Of(runtime_).ShowRV(std::move(onReward), position);
@@ -19,11 +17,7 @@ bool RulesHostAds::RewardOffersAllowed() {
 }
 
 void RulesHostAds::OpenEndGift(std::function<void()> then) {
-    if (pages_) {
-        pages_->OpenEndGift(std::move(then));
-    } else if (then) {
-        then();
-    }
+    if (then) then();
 }
 
 void RulesHostAds::SendEvent(const std::string& name, const std::vector<data::AnalyticsParam>& params) {

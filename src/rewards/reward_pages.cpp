@@ -1,5 +1,7 @@
 #include "rewards/reward_pages.h"
 
+#include "rewards/get_game_gift.h"
+
 #include "data/rules/stats_manager.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
@@ -52,10 +54,14 @@ bool RewardPagesHost::RewardOffersAllowed() {
 }
 
 void RewardPagesHost::OpenEndGift(std::function<void()> then) {
-    if (next_)
+    // The end gift is this floor's own page; `then` runs once the page has closed.
+    if (GetGameGift* page = GetGameGift::Instance(runtime_)) {
+        page->OpenPage(GameGiftPageType::End, std::move(then));
+    } else if (next_) {
         next_->OpenEndGift(std::move(then));
-    else if (then)
+    } else if (then) {
         then();
+    }
 }
 
 void RewardPagesHost::SendEvent(const std::string& name, const std::vector<data::AnalyticsParam>& params) {

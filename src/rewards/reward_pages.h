@@ -60,9 +60,9 @@ private:
     engine::content::TemplateLibrary* templates_ = nullptr;
 };
 
-/// The rules host with the items-received page: ShowGetItemPage goes to GetItemPanelScript's Instance
-/// (logged and dropped while there is none); the rest goes to `next`, or, without one, does nothing (no
-/// video, offers closed, the end gift's `then` at once).
+/// The rules host with the reward pages: ShowGetItemPage goes to GetItemPanelScript's Instance (logged and
+/// dropped while there is none) and OpenEndGift to GetGameGift's End page; the rest goes to `next`, or,
+/// without one, does nothing (no video, offers closed, the end gift's `then` at once).
 class RewardPagesHost final : public data::RulesHost {
 public:
     RewardPagesHost(engine::Runtime& runtime, std::shared_ptr<data::RulesHost> next)

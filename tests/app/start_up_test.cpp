@@ -175,7 +175,8 @@ TEST_P(BackHome, DialogOkLeavesForTheRightHome) {
     Write(o.paths.content / "settings" / "GameSetting.yaml",
           "normalfindingGameHomeScene: Main_普通寻物\ntargetFindingGameHomeScene: Main_大找茬\n"
           "table: language/message_table\nFirstScene: Main_普通寻物\n"
-          "Assets: [Sound, MessagePanel, GetItemPanel, TipPanel, MaskPanel, Common, HomeBackdrop_普通寻物, "
+          "Assets: [Sound, MessagePanel, GetMoreKey, GetGameGift, GetItemPanel, TipPanel, MaskPanel, Common, "
+          "HomeBackdrop_普通寻物, "
           "Home_普通寻物, "
           "Main_普通寻物, Main_大找茬, Game_大找茬, Game_厨房]\n");
     Begin(o);

@@ -184,5 +184,18 @@ TEST_F(RewardPagesTest, TheGiftPagesShowTheirContentsAndGrantTheDrawnGift) {
     }
 }
 
+TEST_F(RewardPagesTest, TheRulesEndGiftOpensTheEndPageAndGoesOnWhenItCloses) {
+    RewardPagesHost pages(s.runtime(), nullptr);
+    int goneOn = 0;
+    pages.OpenEndGift([&] { ++goneOn; });
+    s.driver().Wait(0.6);
+    EXPECT_EQ(TextOf("GetGameGift/window/ribbon/title"), "过关礼包");
+    EXPECT_EQ(goneOn, 0) << "the level goes on only after the page";
+    s.driver().Wait(2);
+    Tap("GetGameGift/window/buttons/btnCancel");
+    s.driver().Wait(0.6);
+    EXPECT_EQ(goneOn, 1);
+}
+
 }  // namespace
 }  // namespace rewards

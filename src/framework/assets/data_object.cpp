@@ -122,6 +122,8 @@ void AddressableAsset_Template::OnLoadToScene() {
         go->SetSiblingIndex(static_cast<int>(go->parent()->childCount()) - 1);
         return;
     }
+    // An entry the settings never listed has no entity and no runtime: say so rather than place nothing.
+    if (!bound()) throw engine::ContentError("template entry '" + name() + "' is not listed in the settings' Assets");
     engine::Object* parent = nullptr;
     switch (rootType) {
         case TemplateRootType::Sprite:

@@ -1,6 +1,5 @@
 #include "app/app_components.h"
 
-#include "app/home_screen.h"
 #include "app/scene_root_script.h"
 #include "data/language/language_components.h"
 #include "engine/runtime/engine_components.h"
@@ -9,6 +8,8 @@
 #include "framework/framework_components_init.h"
 #include "framework/nodes/node_parts.h"
 #include "framework/widgets/widget_components.h"
+#include "meta/home/home_components.h"
+#include "meta/levels/level_components.h"
 #include "rewards/reward_components.h"
 
 namespace app {
@@ -20,7 +21,9 @@ void RegisterComponents(engine::TypeRegistry& types) {
     framework::RegisterWidgetComponents(types);
     framework::RegisterNodeComponents(types);
     rewards::RegisterRewardComponents(types);
-    types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
+    meta::RegisterHomeComponents(types);
+    meta::RegisterLevelComponents(types);
+    types.Register<SceneRootScript>("SceneRootScript");
 }
 
 }  // namespace app

@@ -41,7 +41,11 @@ protected:
     /// Options on the fixture content.
     app::SessionOptions FixtureOptions(const std::string& language = "zh") {
         app::SessionOptions o = Options(language);
-        o.paths.content = CopyContent();
+        if (!fixture_.empty()) {
+            o.paths.content = fixture_;
+            return o;
+        }
+        o.paths.content = fixture_ = CopyContent();
         const auto& c = o.paths.content;
         Write(c / "fixture/finding_titles.yaml", "titles:\n" + FixtureTitles("Main_寻物关卡", 12) +
                                                      FixtureTitles("Main_钥匙关卡", 2, "MustVideo", false) +
@@ -102,7 +106,20 @@ protected:
         }
     }
 
+private:
+    std::filesystem::path fixture_;
+
+protected:
+
     std::string Scene() { return session->sceneName(); }
+
+    /// The middle of an object on the screen, covered or not.
+    glm::vec2 Centre(const std::string& path) {
+        glm::vec4 r{};
+        engine::Object* o = driver->Find(path);
+        if (!o || !engine::driver::ScreenRect(*o, r)) throw std::runtime_error("no " + path + " on the screen");
+        return {r.x + r.z / 2, r.y + r.w / 2};
+    }
 
     /// Waits for a scene change to settle (load, place, first frames).
     void Settle(double seconds = 1) { driver->Wait(seconds); }

@@ -118,6 +118,8 @@ public:
 protected:
     void OnCreate() override;
     void OnStart() override;
+    /// Ends the closing cell's listener while the cell still stands.
+    void OnDestroy() override { more_listeners_.reset(); }
     bool wantsUpdate() const override { return false; }
 
 private:

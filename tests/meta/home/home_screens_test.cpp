@@ -100,8 +100,7 @@ TEST_F(HomeRun, StartPanelAsksForConsentUntilItIsGiven) {
     EXPECT_TRUE(driver->Find("StartPanel/window/uninstall")) << "the kefu switch is on in the desktop build";
 
     // The panel covers the home: a tap on a tab behind it enters nothing.
-    const glm::vec2 tab = driver->HitPoint(*driver->Find("BottomBar/tabs/tabDiff"));
-    driver->Tap(tab);
+    driver->Tap(Centre("BottomBar/tabs/tabDiff"));
     Settle();
     EXPECT_EQ(Scene(), kNormalFindingHomeScene);
 

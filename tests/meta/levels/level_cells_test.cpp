@@ -54,13 +54,14 @@ TEST_F(LevelCells, AnOpenLevelIsEnteredAndALockedOneExplained) {
     LevelTitleFindingCellScript& first = Cell(LevelType::Normal, 0);
     EXPECT_EQ(first.object().name(), FindingGameTitleRootScript::kFirstCellName) << "the first tutorial is due";
     EXPECT_EQ(TextOf("FirstFindingGame/badge/number"), "1");
-    LevelTitleFindingCellScript& fifth = Cell(LevelType::Normal, 4);
-    EXPECT_TRUE(fifth._lockIcon->activeSelf());
-    EXPECT_FLOAT_EQ(fifth._mask->color.a, LevelTitleFindingCellScript::kLockedAlpha);
+    LevelTitleFindingCellScript& third = Cell(LevelType::Normal, 2);
+    EXPECT_TRUE(third._lockIcon->activeSelf());
+    EXPECT_FLOAT_EQ(third._mask->color.a, LevelTitleFindingCellScript::kLockedAlpha);
 
-    Press(fifth);
+    Press(third);
     ASSERT_TRUE(driver->Find("MessagePanel/window")) << "a locked cell explains itself";
-    EXPECT_NE(DialogText().find("第 4 关"), std::string::npos) << DialogText();
+    EXPECT_NE(DialogText().find("第 2 关"), std::string::npos) << DialogText();
+    EXPECT_NE(third._lockIcon->local().rotation, 0) << "and shakes its lock";
     Answer("btnOK");
     EXPECT_EQ(Scene(), kNormalFindingHomeScene);
 
@@ -148,6 +149,8 @@ TEST_F(LevelCells, AKeyLevelOpensForAVideoEvenWithTooFewKeys) {
     driver->Wait(2.5);
     EXPECT_FLOAT_EQ(cell._mask->color.a, 0) << "the cover fades away";
     Press(cell);
+    ASSERT_TRUE(driver->Find("GetGameGift/window")) << "no keys left: the start gift first";
+    driver->TapObject("GetGameGift/window/buttons/btnCancel");
     Settle();
     EXPECT_EQ(Scene(), "Main_钥匙关卡01");
 }
@@ -170,16 +173,18 @@ TEST_F(LevelCells, VideoLevelsOpenFreeEveryTwelveHoursOrForAVideo) {
     EXPECT_EQ(List().RewardCell->shownText(), WattingCellScript::kWaitUnlockText);
     EXPECT_EQ(TextOf("header/card/info/timer").substr(0, 5), "11:59") << "the wait starts again";
 
-    driver->TapObject("header/card/info/btnGetLevel");
+    // The list has brought the unlocked level to the middle: the section's closing cell asks for the next.
+    Press(*List().RewardCell);
     EXPECT_FALSE(Title(15).unlocked()) << "the second one waits for the video";
     driver->Wait(host::DesktopHost::kRewardSeconds + 0.5);
+
     EXPECT_TRUE(Title(15).unlocked());
     EXPECT_FALSE(Title(16).unlocked());
     EXPECT_TRUE(engine::log::TakeErrors().empty());
 }
 
 TEST_F(LevelCells, AnUnlockStaysWhenTheHomeIsLeftDuringItsAnimation) {
-    driver->TapObject("header/card/info/btnGetLevel");
+    driver->Tap(Centre("header/card/info/btnGetLevel"));
     driver->Frames(3);
     driver->TapObject("BottomBar/tabs/tabDiff");
     Settle();

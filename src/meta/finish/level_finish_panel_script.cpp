@@ -121,7 +121,10 @@ void LevelFinishPanelScript::OpenLevelUpPage(int level) {
     page->SetPage(2, 1, 1, 1, 1);
     page->OpenPage(
         {},
-        [rt] { data::StatsManager::Of(*rt).AddItem(kLevelUpGrant, true, {{data::ItemType::Key, 1}}); }, true,
+        [rt] {
+            data::StatsManager::Of(*rt).AddItem(kLevelUpGrant, true, {{data::ItemType::Key, 1}});
+        },
+        true,
         [rt, level] {
             data::StatsManager& stats = data::StatsManager::Of(*rt);
             if (!stats.IsGotLevelUpItem(level)) stats.SetLevelUpItem(level, true);

@@ -15,7 +15,9 @@ void KeyOfferTimer::ShowADPopUp() {
     if (isShow_) return;
     // A fresh slot ends the timer that was pending in the old one.
     disposable_ = std::make_unique<engine::Lifetime>();
-    engine::Tweens::Of(owner_.runtime()).DelayedCall(kWaitSeconds, [this] { Offer(); }, *disposable_);
+    engine::Tweens::Of(owner_.runtime())
+        .DelayedCall(
+            kWaitSeconds, [this] { Offer(); }, *disposable_);
 }
 
 void KeyOfferTimer::Offer() {

@@ -41,7 +41,9 @@ std::string At(const std::string& path) {
 
 struct FinishPanelTest : ::testing::Test {
     LevelFinishPanelScript& Panel(LevelScene& s) { return s.Find(kPanel).Require<LevelFinishPanelScript>(); }
-    std::string TextAt(LevelScene& s, const std::string& path) { return s.Find(path).Require<engine::text::Text>().text; }
+    std::string TextAt(LevelScene& s, const std::string& path) {
+        return s.Find(path).Require<engine::text::Text>().text;
+    }
     std::string LeftCaption(LevelScene& s) { return TextAt(s, At("window/buttons/leftButton/label")); }
     float StarScale(LevelScene& s, int i) {
         return s.Find(At("window/stars/star" + std::to_string(i + 1) + "/full")).local().scale.x;

@@ -81,7 +81,8 @@ public:
             level = read->titles[0];
             auto info = std::make_shared<data::FindingGameLevelInfo>();
             info->name = kLevelName;
-            for (int i = 0; i < setup.items; ++i) info->itemInfos.push_back({"item" + std::to_string(i), {}, false, false});
+            for (int i = 0; i < setup.items; ++i)
+                info->itemInfos.push_back({"item" + std::to_string(i), {}, false, false});
             data::FindingGameLevelInfo::currentLevelInfo(rt) = info;
         }
         for (const char* scene : {"Main_厨房", "Main_卧室", "Main_书房", "Main_花园"}) Scene(scene);

@@ -105,7 +105,8 @@ TEST(LevelTopPanelTest, TheKeyOfferComesEveryTwentyThreeSecondsUnlessFindsKeepRe
     EXPECT_EQ(normal.offers[0].Count, 2);
     EXPECT_FLOAT_EQ(normal.offers[0].stayTime, 3);
     EXPECT_EQ(normal.offers[0].levelName, "寻物_获取钥匙");
-    const glm::vec2 end = normal.Find("FindingGameTopPanel/adEndPos").Require<engine::RectTransform>().anchoredPosition();
+    const glm::vec2 end =
+        normal.Find("FindingGameTopPanel/adEndPos").Require<engine::RectTransform>().anchoredPosition();
     EXPECT_EQ(glm::vec2(normal.offers[0].endPos), end);
     normal.FindItem(0);
     normal.driver().Wait(22.6);
@@ -160,8 +161,7 @@ TEST(LevelTopPanelTest, BackGoesHomeAndTheEggAsksForTheGoldenEggs) {
 TEST(LevelTopPanelTest, AHammerLevelsDiffBarLightsItsHammerOnceWonAndExplainsItOnATap) {
     for (bool hammerLevel : {false, true}) {
         SCOPED_TRACE(hammerLevel);
-        LevelScene s({.bar = "diff_top_panel", .kind = FindingType::ItemDiff, .items = 2,
-                      .hammerLevel = hammerLevel});
+        LevelScene s({.bar = "diff_top_panel", .kind = FindingType::ItemDiff, .items = 2, .hammerLevel = hammerLevel});
         s.StartLevel();
         s.driver().Frames(3);
         EXPECT_EQ(s.Find("DiffGameTopPanel/hammerIcon").activeSelf(), hammerLevel);

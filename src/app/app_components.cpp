@@ -9,6 +9,10 @@
 #include "framework/framework_components_init.h"
 #include "framework/nodes/node_parts.h"
 #include "framework/widgets/widget_components.h"
+#include "meta/achievements/achievements_components.h"
+#include "meta/eggs/eggs_components.h"
+#include "meta/shop/shop_components.h"
+#include "meta/sign_in/sign_in_components.h"
 #include "rewards/reward_components.h"
 
 namespace app {
@@ -20,6 +24,10 @@ void RegisterComponents(engine::TypeRegistry& types) {
     framework::RegisterWidgetComponents(types);
     framework::RegisterNodeComponents(types);
     rewards::RegisterRewardComponents(types);
+    meta::RegisterShopComponents(types);
+    meta::RegisterEggComponents(types);
+    meta::RegisterSignInComponents(types);
+    meta::RegisterAchievementComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }
 

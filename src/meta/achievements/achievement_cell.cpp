@@ -30,8 +30,8 @@ void AchievementCell::SetCell(const data::PlayerTitle& title, int index) {
     levelNum = index;
     if (headIcon) headIcon->sprite = title.titleSprite;
     if (achievementName)
-        achievementName->SetText(data::FormatComposite("Lv.{0} {1}", {data::FormatArg(levelNum + 1),
-                                                                       title.titles.holderValue(rt)}));
+        achievementName->SetText(
+            data::FormatComposite("Lv.{0} {1}", {data::FormatArg(levelNum + 1), title.titles.holderValue(rt)}));
     if (lockText && lockLanguageHolder)
         lockText->SetText(data::FormatComposite(lockLanguageHolder->holderValue(), {data::FormatArg(levelNum + 1)}));
 

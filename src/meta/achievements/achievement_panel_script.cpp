@@ -18,7 +18,8 @@ namespace meta {
 void AchievementPanelScript::Init() {
     engine::Runtime& rt = runtime();
     cells.clear();
-    anim = engine::Ref<framework::ActivationAnimationWithTween>(object().Get<framework::ActivationAnimationWithTween>());
+    anim =
+        engine::Ref<framework::ActivationAnimationWithTween>(object().Get<framework::ActivationAnimationWithTween>());
     Receive<framework::EventMessage>()
         .Where([](const framework::EventMessage& m) {
             return m.type == framework::EventType::PointerClick && m.senderName == kOpenMessage;
@@ -26,12 +27,14 @@ void AchievementPanelScript::Init() {
         .Subscribe(*this, [this](const framework::EventMessage&) {
             framework::ShowHide(object(), true).Subscribe(*this, [] {});
         });
-    if (btnClose) btnClose->OnClick([this] { framework::ShowHide(object(), false).Subscribe(*this, [] {}); }, lifetime());
+    if (btnClose)
+        btnClose->OnClick([this] { framework::ShowHide(object(), false).Subscribe(*this, [] {}); }, lifetime());
 
     auto settings = data::GameSetting::Main(rt);
     auto* templates = rewards::RewardPages::Of(rt).templates();
     if (!settings || !templates || !scroller || !scroller->content)
-        throw engine::UsageError(object().path() + ": the achievement rows need the settings, templates and a scroll content");
+        throw engine::UsageError(object().path() +
+                                 ": the achievement rows need the settings, templates and a scroll content");
     const auto& titles = settings->playerTitles;
     for (std::size_t i = 0; i < titles.size(); ++i) {
         engine::Object& row = templates->InstantiateUnder(cellTemplate, scroller->content->object());

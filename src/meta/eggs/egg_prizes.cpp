@@ -90,8 +90,7 @@ bool BringBestPrizeFirst(std::vector<data::GetItemInfo>& queue) {
 }
 
 std::vector<data::GetItemInfo> EggPrizePayout(const data::GetItemInfo& prize) {
-    if (prize.type == ItemType::BigBox)
-        return {{ItemType::Key, 1}, {ItemType::Timer, 1}, {ItemType::FindHint, 1}};
+    if (prize.type == ItemType::BigBox) return {{ItemType::Key, 1}, {ItemType::Timer, 1}, {ItemType::FindHint, 1}};
     return {prize};
 }
 
@@ -112,12 +111,18 @@ int MilestonesShown(float barValue) {
 
 std::vector<data::GetItemInfo> MilestoneReward(int index) {
     switch (index) {
-        case 0: return {{ItemType::Timer, 3}};
-        case 1: return {{ItemType::FindHint, 4}};
-        case 2: return {{ItemType::Key, 5}};
-        case 3: return {{ItemType::Key, 7}};
-        case 4: return {{ItemType::Key, 10}, {ItemType::Timer, 10}, {ItemType::FindHint, 10}};
-        default: return {};
+        case 0:
+            return {{ItemType::Timer, 3}};
+        case 1:
+            return {{ItemType::FindHint, 4}};
+        case 2:
+            return {{ItemType::Key, 5}};
+        case 3:
+            return {{ItemType::Key, 7}};
+        case 4:
+            return {{ItemType::Key, 10}, {ItemType::Timer, 10}, {ItemType::FindHint, 10}};
+        default:
+            return {};
     }
 }
 

@@ -114,12 +114,11 @@ void LuckyHammerPanelScript::SetBar(float value) {
 engine::Tween LuckyHammerPanelScript::TweenBar(float to, float seconds) {
     barTween_.Kill();
     engine::Ref<engine::ui::Slider> bar = collectionProgress;
-    barTween_ = engine::Tweens::Of(runtime()).Float(
-        [bar] { return bar ? bar->value() : 0.f; },
-        [bar](float v) {
-            if (auto* b = bar.get()) b->SetValue(v, false);
-        },
-        to, seconds, lifetime());
+    barTween_ = engine::Tweens::Of(runtime()).Float([bar] { return bar ? bar->value() : 0.f; },
+                                                    [bar](float v) {
+                                                        if (auto* b = bar.get()) b->SetValue(v, false);
+                                                    },
+                                                    to, seconds, lifetime());
     return barTween_;
 }
 
@@ -155,25 +154,23 @@ void LuckyHammerPanelScript::OnStartClick() {
     if (ads::MyDorrinSDKManager::ShowRewardAdInterface(runtime()))
         OfferHammer(data::TextType::CheckMsg_AdHammerContinueItem, kStartVideoPosition);
     else
-        ShowTableDialog(runtime(),
-                        {.title = data::TextType::CheckTitle_SmallTips, .message = data::TextType::CheckMsg_NoEnoughHammer});
+        ShowTableDialog(runtime(), {.title = data::TextType::CheckTitle_SmallTips,
+                                    .message = data::TextType::CheckMsg_NoEnoughHammer});
 }
 
 void LuckyHammerPanelScript::OnWatchClick() {
     if (ads::MyDorrinSDKManager::ShowRewardAdInterface(runtime()))
         OfferHammer(data::TextType::CheckMsg_AdHammerContinue, kStartVideoPosition);
     else
-        ShowTableDialog(runtime(),
-                        {.title = data::TextType::CheckTitle_SmallTips, .message = data::TextType::CheckMsg_NoEnoughHammer});
+        ShowTableDialog(runtime(), {.title = data::TextType::CheckTitle_SmallTips,
+                                    .message = data::TextType::CheckMsg_NoEnoughHammer});
 }
 
 void LuckyHammerPanelScript::OfferHammer(data::TextType message, const char* position) {
     engine::Runtime& rt = runtime();
     engine::Ref<LuckyHammerPanelScript> self(this);
     const std::string where = position;
-    ShowTableDialog(rt, {.title = data::TextType::CheckTitle_SmallTips,
-                         .message = message,
-                         .onOK = [self, where, &rt] {
+    ShowTableDialog(rt, {.title = data::TextType::CheckTitle_SmallTips, .message = message, .onOK = [self, where, &rt] {
                              ads::AdvertismentManager::Of(rt).ShowRV(
                                  [self] {
                                      if (auto* panel = self.get()) panel->AddHammer();
@@ -299,8 +296,8 @@ void LuckyHammerPanelScript::RestartBar() {
 
 void LuckyHammerPanelScript::EndCheck() {
     if (!std::all_of(items_.begin(), items_.end(), [](LuckyItem* e) { return e->broken(); })) return;
-    ShowTableDialog(runtime(),
-                    {.title = data::TextType::CheckTitle_Thanks, .message = data::TextType::CheckMsg_ThanksForAllHammer});
+    ShowTableDialog(runtime(), {.title = data::TextType::CheckTitle_Thanks,
+                                .message = data::TextType::CheckMsg_ThanksForAllHammer});
 }
 
 void LuckyHammerPanelScript::OnCloseClick() {

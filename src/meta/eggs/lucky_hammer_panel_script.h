@@ -13,6 +13,7 @@
 // thread only; routines and tweens are bound to the panel.
 #include <vector>
 
+#include "data/language/text_type.h"
 #include "data/rules/items.h"
 #include "engine/anim/tween.h"
 #include "engine/scene/component.h"

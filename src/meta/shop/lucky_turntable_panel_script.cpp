@@ -33,7 +33,8 @@ engine::Object* ObjectOf(const engine::Ref<engine::ui::Button>& b) {
 }  // namespace
 
 void LuckyTurntablePanelScript::Init() {
-    anim = engine::Ref<framework::ActivationAnimationWithTween>(object().Get<framework::ActivationAnimationWithTween>());
+    anim =
+        engine::Ref<framework::ActivationAnimationWithTween>(object().Get<framework::ActivationAnimationWithTween>());
     if (btnStartRotate) btnStartRotate->OnClick([this] { OnSpin(); }, lifetime());
     if (btnRV) btnRV->OnClick([this] { OnVideo(); }, lifetime());
     if (btnClose) btnClose->OnClick([this] { OnClose(); }, lifetime());
@@ -116,8 +117,8 @@ engine::Routine LuckyTurntablePanelScript::Rotate() {
 void LuckyTurntablePanelScript::OnVideo() {
     engine::Runtime& rt = runtime();
     if (!ads::MyDorrinSDKManager::ShowRewardAdInterface(rt)) {
-        ShowTableDialog(rt, {.title = data::TextType::CheckTitle_SmallTips,
-                             .message = data::TextType::CheckMsg_NoEnoughRotate});
+        ShowTableDialog(
+            rt, {.title = data::TextType::CheckTitle_SmallTips, .message = data::TextType::CheckMsg_NoEnoughRotate});
         return;
     }
     engine::Ref<LuckyTurntablePanelScript> self(this);

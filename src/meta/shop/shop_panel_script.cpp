@@ -22,13 +22,15 @@ void SetShown(engine::Object* o, bool shown) {
 }  // namespace
 
 void ShopPanelScript::Init() {
-    anim = engine::Ref<framework::ActivationAnimationWithTween>(object().Get<framework::ActivationAnimationWithTween>());
+    anim =
+        engine::Ref<framework::ActivationAnimationWithTween>(object().Get<framework::ActivationAnimationWithTween>());
     Receive<framework::EventMessage>()
         .Where([](const framework::EventMessage& m) {
             return m.type == framework::EventType::PointerClick && m.senderName == kOpenMessage;
         })
         .Subscribe(*this, [this](const framework::EventMessage&) { Open(); });
-    if (btnClose) btnClose->OnClick([this] { framework::ShowHide(object(), false).Subscribe(*this, [] {}); }, lifetime());
+    if (btnClose)
+        btnClose->OnClick([this] { framework::ShowHide(object(), false).Subscribe(*this, [] {}); }, lifetime());
     if (btnHammer) btnHammer->OnClick([this] { Door(kEggDoor); }, lifetime());
     if (btnTurntable) btnTurntable->OnClick([this] { Door(kTurntableDoor); }, lifetime());
     const std::vector<engine::ui::Button*> offers = Offers();

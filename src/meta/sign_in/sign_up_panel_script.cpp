@@ -56,7 +56,8 @@ void SignUpPanelScript::Init() {
     engine::Runtime& rt = runtime();
     auto& stats = data::StatsManager::Of(rt);
     engine::log::Info("SignInit");
-    anim = engine::Ref<framework::ActivationAnimationWithTween>(object().Get<framework::ActivationAnimationWithTween>());
+    anim =
+        engine::Ref<framework::ActivationAnimationWithTween>(object().Get<framework::ActivationAnimationWithTween>());
     Show(ObjectOf(btnSignUp), false);
 
     const bool offers = ads::MyDorrinSDKManager::ShowRewardAdInterface(rt);
@@ -147,12 +148,17 @@ void SignUpPanelScript::StampDay(int day) {
     if (day < 0 || day >= static_cast<int>(bgList.size()) || day >= static_cast<int>(markList.size())) return;
     auto& tweens = engine::Tweens::Of(runtime());
     engine::Sequence seq = tweens.MakeSequence(lifetime());
-    if (auto* bg = bgList[day].get()) seq.Join(tweens.Fade(*bg, bg->color.a, kStampSeconds).From(glm::vec4(bg->color.r, bg->color.g, bg->color.b, 0)).SetEase(engine::Ease::InSine));
+    if (auto* bg = bgList[day].get())
+        seq.Join(tweens.Fade(*bg, bg->color.a, kStampSeconds)
+                     .From(glm::vec4(bg->color.r, bg->color.g, bg->color.b, 0))
+                     .SetEase(engine::Ease::InSine));
     engine::Object* mark = markList[day].get();
     if (mark && mark->childCount() > 0) {
         engine::Object& stamp = mark->ChildAt(0);
         if (auto* image = stamp.Get<engine::ui::Image>())
-            seq.Join(tweens.Fade(*image, image->color.a, kStampSeconds).From(glm::vec4(image->color.r, image->color.g, image->color.b, 0)).SetEase(engine::Ease::InSine));
+            seq.Join(tweens.Fade(*image, image->color.a, kStampSeconds)
+                         .From(glm::vec4(image->color.r, image->color.g, image->color.b, 0))
+                         .SetEase(engine::Ease::InSine));
         const glm::vec3 scale = stamp.local().scale;
         seq.Join(tweens.Scale(stamp, scale, kStampSeconds).From(scale * kStampFromScale).SetEase(engine::Ease::InSine));
     }

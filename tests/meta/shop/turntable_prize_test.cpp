@@ -14,9 +14,9 @@ TEST(TurntablePrize, EachDrawFallsInItsRowAtTheEdges) {
         I type;
         int count;
     };
-    const Case cases[] = {{0, I::Key, 1},       {39.99f, I::Key, 1},   {40, I::Timer, 1},  {83.9f, I::Timer, 1},
-                          {84, I::Key, 2},      {86.99f, I::Key, 2},   {87, I::Timer, 3},  {93.99f, I::Timer, 3},
-                          {94, I::Hammer, 1},   {99.49f, I::Hammer, 1}, {99.5f, I::Key, 5}, {100, I::Key, 5}};
+    const Case cases[] = {{0, I::Key, 1},     {39.99f, I::Key, 1},    {40, I::Timer, 1},  {83.9f, I::Timer, 1},
+                          {84, I::Key, 2},    {86.99f, I::Key, 2},    {87, I::Timer, 3},  {93.99f, I::Timer, 3},
+                          {94, I::Hammer, 1}, {99.49f, I::Hammer, 1}, {99.5f, I::Key, 5}, {100, I::Key, 5}};
     for (const Case& c : cases) {
         const TurntablePrize& row = TurntablePrizeFor(c.v);
         EXPECT_EQ(row.type, c.type) << c.v;

@@ -1,6 +1,13 @@
 #include "modes/puzzle/puzzle_components.h"
 
+#include "data/language/language_components.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/schema.h"
+#include "engine/text/text_widget.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "modes/puzzle/puzzle_chat.h"
 #include "modes/puzzle/puzzle_game_root_script.h"
 #include "modes/puzzle/puzzle_game_top_panel_script.h"

@@ -112,7 +112,8 @@ void ChatBubble::Show(float showTime) {
     object().SetActive(true);
     SetPointTakesTaps(true);
     if (hide_.valid()) hide_.Kill();
-    hide_ = engine::Tweens::Of(runtime()).DelayedCall(showTime, [this] { Hide(); }, lifetime());
+    hide_ = engine::Tweens::Of(runtime()).DelayedCall(
+        showTime, [this] { Hide(); }, lifetime());
 }
 
 void ChatBubble::Hide() {
@@ -245,7 +246,8 @@ void PuzzleGameChattingCtrl::OnUpdate(float dt) {
 }
 
 void PuzzleGameChattingCtrl::Show(PuzzleGameChatCell& cell) {
-    const bool ours = std::any_of(chatCells_.begin(), chatCells_.end(), [&](const auto& c) { return c.get() == &cell; });
+    const bool ours =
+        std::any_of(chatCells_.begin(), chatCells_.end(), [&](const auto& c) { return c.get() == &cell; });
     if (!ours || !IsAutoTalkFinished(runtime())) return;
     if (auto* box = talkBox_.get()) box->Show(cell, nullptr);
     for (const auto& b : bubbles_)

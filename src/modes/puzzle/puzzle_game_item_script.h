@@ -59,7 +59,8 @@ public:
     virtual bool CanActionable() const = 0;
 
     static void Describe(auto& s) {
-        s.Field("unlockItem", &PuzzleGameItemScript::unlockItem).Field("unlockAction", &PuzzleGameItemScript::unlockAction);
+        s.Field("unlockItem", &PuzzleGameItemScript::unlockItem)
+            .Field("unlockAction", &PuzzleGameItemScript::unlockAction);
     }
 
 protected:

@@ -90,7 +90,8 @@ void PuzzleGameRootScript::OnCreate() {
     }
 
     auto& stats = data::StatsManager::Of(rt);
-    if (!stats.IsTutorialFinished(data::TutorialType::PuzzleGame)) stats.FinishedTutorial(data::TutorialType::PuzzleGame);
+    if (!stats.IsTutorialFinished(data::TutorialType::PuzzleGame))
+        stats.FinishedTutorial(data::TutorialType::PuzzleGame);
 }
 
 void PuzzleGameRootScript::Restore() {
@@ -116,8 +117,7 @@ std::vector<data::PGStatus> PuzzleGameRootScript::StoreAll() const {
 
 void PuzzleGameRootScript::Save() const {
     if (!currentGame_) return;
-    data::StatsManager::Of(runtime())
-        .SetFGItemInfo(FindingType::PuzzleItem, currentGame_->name, StoreAll());
+    data::StatsManager::Of(runtime()).SetFGItemInfo(FindingType::PuzzleItem, currentGame_->name, StoreAll());
 }
 
 std::vector<PuzzleGameSingleItem*> PuzzleGameRootScript::Targets() const {

@@ -25,7 +25,8 @@ void PuzzleGameTopPanelScript::OnCreate() {
             lifetime());
     if (auto* next = nextButton.get()) next->OnClick([this] { OnNext(); }, lifetime());
     Receive<EventMessage>()
-        .Where([](const EventMessage& m) { return m.type == EventType::FGStart && m.FGType == FindingType::PuzzleItem; })
+        .Where(
+            [](const EventMessage& m) { return m.type == EventType::FGStart && m.FGType == FindingType::PuzzleItem; })
         .Subscribe(*this, [this](const EventMessage&) { StartStars(); });
 }
 

@@ -174,8 +174,7 @@ void PuzzleGameDragItem::OnPointerUp(engine::input::PointerEvent&) {
     std::vector<glm::vec3> places;
     for (const auto& t : targets) {
         auto* item = t.get();
-        places.push_back(item ? glm::vec3(item->object().WorldPosition(), item->object().WorldZ())
-                              : glm::vec3(1e9f));
+        places.push_back(item ? glm::vec3(item->object().WorldPosition(), item->object().WorldZ()) : glm::vec3(1e9f));
     }
     const glm::vec3 here(object().WorldPosition(), object().WorldZ());
     const int hit = FirstTargetWithin(places, here, checkDistance);
@@ -223,7 +222,8 @@ void PuzzleGameClickItem::OnPointerClick(engine::input::PointerEvent&) {
     canClick = false;
     if (count < clickCount) {
         if (pause_.valid()) pause_.Kill();
-        pause_ = engine::Tweens::Of(runtime()).DelayedCall(clickDelay, [this] { canClick = true; }, lifetime());
+        pause_ = engine::Tweens::Of(runtime()).DelayedCall(
+            clickDelay, [this] { canClick = true; }, lifetime());
     } else {
         UnlockAll(targets, this);
     }

@@ -222,8 +222,7 @@ void PuzzleGameItemCellScript::StarFlight() {
         star->SetWorldPosition(from);
         engine::Ref<engine::Object> starRef(star);
         engine::Tweens::Of(cell->runtime())
-            .MoveWorld(*star, cell->object().WorldPosition(),
-                       PuzzleGameItemScrollViewInitScript::kStarFlightSeconds)
+            .MoveWorld(*star, cell->object().WorldPosition(), PuzzleGameItemScrollViewInitScript::kStarFlightSeconds)
             .SetEase(engine::Ease::Linear)
             .OnComplete([arrive, starRef] {
                 if (auto* s = starRef.get()) s->Destroy();
@@ -394,7 +393,8 @@ void PuzzleGameItemScrollViewInitScript::ShowHint(const std::string& text) {
 void PuzzleGameItemScrollViewInitScript::ShowFirstItemTip() {
     if (RemainItemCount() == 0) return;
     const int i = FirstUnfound();
-    if (i < 0 || static_cast<std::size_t>(i) >= cellScripts_.size() || !cellScripts_[static_cast<std::size_t>(i)]) return;
+    if (i < 0 || static_cast<std::size_t>(i) >= cellScripts_.size() || !cellScripts_[static_cast<std::size_t>(i)])
+        return;
     auto* mask = framework::MaskPanelScript::Instance(runtime());
     if (mask) mask->ShowMask(true);
     engine::Ref<PuzzleGameItemCellScript> cell = cellScripts_[static_cast<std::size_t>(i)];

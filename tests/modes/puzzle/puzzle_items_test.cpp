@@ -16,11 +16,8 @@ TEST(PuzzleNormalItem, MaskCoversEverySlotAndNoMore) {
         unsigned mask;
     };
     const Case cases[] = {
-        {0, 0, 0u},
-        {1, 0, 0x1u},
-        {0, 1, 0x10000u},
-        {16, 16, 0xFFFFFFFFu},  // the last active slot uses bit 31
-        {20, 3, 0x7FFFFu},      // entries past 16 are left out
+        {0, 0, 0u},        {1, 0, 0x1u}, {0, 1, 0x10000u}, {16, 16, 0xFFFFFFFFu},  // the last active slot uses bit 31
+        {20, 3, 0x7FFFFu},                                                         // entries past 16 are left out
     };
     for (const auto& c : cases)
         EXPECT_EQ(static_cast<unsigned>(NormalItemMask(c.inactive, c.active)), c.mask) << c.inactive << "/" << c.active;
@@ -72,7 +69,8 @@ TEST_F(Switched, NormalItemNeverChangedRestoresWithItsActiveObjectsOff) {
 
 TEST_F(Switched, ToggleStepsReportsAndFallsBackToGroupZero) {
     auto& item = holder.Add<PuzzleGameToggleItem>();
-    for (int g = 0; g < 3; ++g) item.statusObjs.push_back({{engine::Ref<engine::Object>(&Make("g" + std::to_string(g), true))}});
+    for (int g = 0; g < 3; ++g)
+        item.statusObjs.push_back({{engine::Ref<engine::Object>(&Make("g" + std::to_string(g), true))}});
     int reports = 0;
     item.toggleEvent.Add([&] { ++reports; });
     item.InitItem();

@@ -15,6 +15,7 @@
 #include "meta/shop/shop_components.h"
 #include "meta/sign_in/sign_in_components.h"
 #include "modes/common/top_panel_components.h"
+#include "modes/puzzle/puzzle_components.h"
 #include "rewards/reward_components.h"
 
 namespace app {
@@ -32,6 +33,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     meta::RegisterEggComponents(types);
     meta::RegisterSignInComponents(types);
     meta::RegisterAchievementComponents(types);
+    modes::RegisterPuzzleComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }
 

@@ -10,6 +10,13 @@
 #include "framework/widgets/widget_components.h"
 #include "meta/home/home_components.h"
 #include "meta/levels/level_components.h"
+#include "meta/achievements/achievements_components.h"
+#include "meta/eggs/eggs_components.h"
+#include "meta/finish/finish_components.h"
+#include "meta/shop/shop_components.h"
+#include "meta/sign_in/sign_in_components.h"
+#include "modes/common/top_panel_components.h"
+#include "modes/puzzle/puzzle_components.h"
 #include "rewards/reward_components.h"
 
 namespace app {
@@ -23,6 +30,13 @@ void RegisterComponents(engine::TypeRegistry& types) {
     rewards::RegisterRewardComponents(types);
     meta::RegisterHomeComponents(types);
     meta::RegisterLevelComponents(types);
+    modes::RegisterTopPanelComponents(types);
+    meta::RegisterFinishComponents(types);
+    meta::RegisterShopComponents(types);
+    meta::RegisterEggComponents(types);
+    meta::RegisterSignInComponents(types);
+    meta::RegisterAchievementComponents(types);
+    modes::RegisterPuzzleComponents(types);
     types.Register<SceneRootScript>("SceneRootScript");
 }
 

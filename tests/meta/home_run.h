@@ -1,5 +1,5 @@
 #pragma once
-// The whole game on a copy of its content with fixture level lists of its own, several screens long in
+// The whole game on a copy of its content whose level lists hold fixture titles, several screens long in
 // every mode: 12 everyday, 2 key and 3 video hidden-object levels, 9 big scenes, 7 spot-the-difference
 // levels and 6 puzzles. Each level has an empty scene of its own to be entered. Levels open in list order:
 // only the first of each list is open on a fresh save.
@@ -47,24 +47,20 @@ protected:
         }
         o.paths.content = fixture_ = CopyContent();
         const auto& c = o.paths.content;
-        Write(c / "fixture/finding_titles.yaml", "titles:\n" + FixtureTitles("Main_寻物关卡", 12) +
-                                                     FixtureTitles("Main_钥匙关卡", 2, "MustVideo", false) +
-                                                     FixtureTitles("Main_视频关卡", 3, "RewardVideo", false));
-        Write(c / "fixture/bs_titles.yaml", "titles:\n" + FixtureTitles("Main_大场景关", 9));
-        Write(c / "fixture/diff_titles.yaml", "titles:\n" + FixtureTitles("Main_找不同关", 7));
-        Write(c / "fixture/puzzle_titles.yaml", "titles:\n" + FixtureTitles("Main_解谜关卡", 6));
-        std::string assets =
-            "- {name: FixtureFindingTitles, kind: findingTitles, file: fixture/finding_titles}\n"
-            "- {name: FixtureBSTitles, kind: bsFindingTitles, file: fixture/bs_titles}\n"
-            "- {name: FixtureDiffTitles, kind: diffTitles, file: fixture/diff_titles}\n"
-            "- {name: FixturePuzzleTitles, kind: puzzleTitles, file: fixture/puzzle_titles}\n";
-        std::vector<std::string> names = {"FixtureFindingTitles", "FixtureBSTitles", "FixtureDiffTitles",
-                                          "FixturePuzzleTitles"};
+        // The four level lists hold fixture titles without data: each level's scene is an empty one.
+        Write(c / "levels/finding/list.yaml", "titles:\n" + FixtureTitles("Main_寻物关卡", 12) +
+                                                   FixtureTitles("Main_钥匙关卡", 2, "MustVideo", false) +
+                                                   FixtureTitles("Main_视频关卡", 3, "RewardVideo", false));
+        Write(c / "levels/bs_finding/list.yaml", "titles:\n" + FixtureTitles("Main_大场景关", 9));
+        Write(c / "levels/diff/list.yaml", "titles:\n" + FixtureTitles("Main_找不同关", 7));
+        Write(c / "levels/puzzle/list.yaml", "titles:\n" + FixtureTitles("Main_解谜关卡", 6));
+        std::string scenes;
+        std::string names;
         auto levels = [&](const std::string& prefix, int count) {
             for (int i = 1; i <= count; ++i) {
                 const std::string name = prefix + (i < 10 ? "0" : "") + std::to_string(i);
-                assets += "- {name: " + name + ", kind: scene, groups: [Common, FixtureLists]}\n";
-                names.push_back(name);
+                scenes += "- {name: " + name + ", kind: scene, groups: [Common]}\n";
+                names += ", " + name;
             }
         };
         levels("Main_寻物关卡", 12);
@@ -73,24 +69,9 @@ protected:
         levels("Main_大场景关", 9);
         levels("Main_找不同关", 7);
         levels("Main_解谜关卡", 6);
-        assets +=
-            "- {name: FixtureLists, kind: group, assets: [FixtureFindingTitles, FixtureBSTitles, FixtureDiffTitles, "
-            "FixturePuzzleTitles]}\n";
-        names.push_back("FixtureLists");
-        Write(c / "assets/fixture_lists.yaml", assets);
-
-        // The homes want the lists too, so that a home is placed only once its list has loaded.
-        std::string scenes = ReadText(c / "scenes/main.yaml");
-        for (std::size_t at = 0; (at = scenes.find("groups: [Common, HomeFrame]", at)) != std::string::npos;) {
-            scenes.replace(at, 27, "groups: [Common, HomeFrame, FixtureLists]");
-            at += 27;
-        }
-        Write(c / "scenes/main.yaml", scenes);
-
+        Write(c / "scenes/fixture_levels.yaml", scenes);
         std::string settings = ReadText(c / "settings/GameSetting.yaml");
-        std::string list;
-        for (const auto& n : names) list += ", " + n;
-        settings.insert(settings.rfind(']'), list);
+        settings.insert(settings.rfind(']'), names);
         Write(c / "settings/GameSetting.yaml", settings);
         return o;
     }

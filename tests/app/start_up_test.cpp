@@ -156,8 +156,10 @@ TEST_P(BackHome, DialogOkLeavesForTheRightHome) {
     Write(o.paths.content / "settings" / "GameSetting.yaml",
           "normalfindingGameHomeScene: Main_普通寻物\ntargetFindingGameHomeScene: Main_大找茬\n"
           "table: language/message_table\nFirstScene: Main_普通寻物\n"
-          "Assets: [Sound, MessagePanel, GetMoreKey, GetGameGift, GetItemPanel, TipPanel, MaskPanel, Common, "
-          "HomeFrame_Bars, HomeFrame_SettingPanel, HomeFrame_StartPanel, HomeFrame, HomeFindingSubBar, "
+          "Assets: [Sound, 寻物关卡, 大场景关卡, 解谜关卡, 找茬关卡, MessagePanel, GetMoreKey, GetGameGift, "
+          "GetItemPanel, TipPanel, MaskPanel, Common, ShopPanel, LuckyTurntablePanel, LuckyHammerPanel, SignUpPanel, "
+          "AchievementPanel, HomePanels, HomeFrame_Bars, HomeFrame_SettingPanel, HomeFrame_StartPanel, HomeFrame, "
+          "HomeFindingSubBar, "
           "HomeBackdrop_普通寻物, HomeBackdrop_大找茬, HomeList_普通寻物, "
           "Main_普通寻物, Main_大找茬, Game_大找茬, Game_厨房]\n");
     Begin(o);
@@ -176,7 +178,8 @@ TEST_P(BackHome, DialogOkLeavesForTheRightHome) {
     driver->Wait(1);
     EXPECT_FALSE(driver->Find("MessagePanel")) << "OK closes the dialog";
     EXPECT_EQ(session->sceneName(), GetParam().afterOk);
-    EXPECT_TRUE(engine::log::TakeErrors().empty());
+    const auto errors = engine::log::TakeErrors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BackHome,

@@ -49,8 +49,8 @@ protected:
         const auto& c = o.paths.content;
         // The four level lists hold fixture titles without data: each level's scene is an empty one.
         Write(c / "levels/finding/list.yaml", "titles:\n" + FixtureTitles("Main_寻物关卡", 12) +
-                                                   FixtureTitles("Main_钥匙关卡", 2, "MustVideo", false) +
-                                                   FixtureTitles("Main_视频关卡", 3, "RewardVideo", false));
+                                                  FixtureTitles("Main_钥匙关卡", 2, "MustVideo", false) +
+                                                  FixtureTitles("Main_视频关卡", 3, "RewardVideo", false));
         Write(c / "levels/bs_finding/list.yaml", "titles:\n" + FixtureTitles("Main_大场景关", 9));
         Write(c / "levels/diff/list.yaml", "titles:\n" + FixtureTitles("Main_找不同关", 7));
         Write(c / "levels/puzzle/list.yaml", "titles:\n" + FixtureTitles("Main_解谜关卡", 6));
@@ -91,7 +91,6 @@ private:
     std::filesystem::path fixture_;
 
 protected:
-
     std::string Scene() { return session->sceneName(); }
 
     /// The middle of an object on the screen, covered or not.

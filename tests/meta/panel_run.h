@@ -82,7 +82,7 @@ private:
         Replace(scene, "HomeFindingSubBar]", "HomeFindingSubBar, PanelDoors]");
         Write(to / "scenes/main.yaml", scene);
         Write(to / "assets/panel_doors.yaml",
-              "- name: PanelDoors\n  kind: template\n  template: fixture/panel_doors\n  sortingOrder: 20\n");
+              "- name: PanelDoors\n  kind: template\n  template: fixture/panel_doors\n  sortingOrder: 30\n");
         std::string settings = Read(to / "settings/GameSetting.yaml");
         Replace(settings, "HomePanels, ", "HomePanels, PanelDoors, ");
         Write(to / "settings/GameSetting.yaml", settings);

@@ -50,7 +50,8 @@ void MainBottonPanelScript::Init() {
     const bool offered = !rated && platform_sdk::KelvraSDKManager::Of(rt).GetSwitchState("showMarket");
     prompt->SetActive(offered);
     if (offered) {
-        if (auto* open = reviewImage.get()) open->OnClick([&rt] { ads::MyDorrinSDKManager::GotoMarket(rt); }, lifetime());
+        if (auto* open = reviewImage.get())
+            open->OnClick([&rt] { ads::MyDorrinSDKManager::GotoMarket(rt); }, lifetime());
         if (auto* close = reviewImageButton.get())
             close->OnClick(
                 [this] {

@@ -6,6 +6,7 @@
 #include "data/rules/clock_rules.h"
 #include "data/rules/stats_manager.h"
 #include "data/save/save_time.h"
+#include "data/sound/sound_manager.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_widget.h"
@@ -31,11 +32,15 @@ std::shared_ptr<data::FindingGameLevelTitleInfo> UnlockNextRewardVideoLevel(engi
 void FindingGameItemHeaderScript::OnCreate() {
     if (auto* timer = timerTex.get()) timer->object().SetActive(false);
     if (auto* button = btnGetLevel.get()) {
-        button->OnClick([this] { AddLevel(); }, lifetime());
+        button->OnClick(
+            [this] {
+                data::SoundManager::PlayerEffectSound(runtime(), data::SoundManager::Sounds(runtime()).clickSound);
+                AddLevel();
+            },
+            lifetime());
         const bool offered = ads::MyDorrinSDKManager::ShowRewardAdInterfaceInShop(runtime());
         button->object().SetActive(offered);
-        if (offered)
-            platform_sdk::GameAnalysisManager::Of(runtime()).SendEvent(platform_sdk::analytics::AdExposure());
+        if (offered) platform_sdk::GameAnalysisManager::Of(runtime()).SendEvent(platform_sdk::analytics::AdExposure());
     }
 }
 
@@ -65,18 +70,18 @@ void FindingGameItemHeaderScript::AddLevel() {
         return;
     }
     engine::Ref<FindingGameItemHeaderScript> self(this);
-    ads::AdvertismentManager::Of(rt).ShowRV(
-        ads::RewardVideoRequest{.grant =
-                                    [&rt] {
-                                        data::StatsManager::Of(rt).ReCountTime();
-                                        UnlockNextRewardVideoLevel(rt);
-                                    },
-                                .onScreen =
-                                    [self] {
-                                        if (auto* header = self.get()) header->Granted();
-                                    },
-                                .screen = lifetime().Watch()},
-        kVideoPosition);
+    ads::AdvertismentManager::Of(rt).ShowRV(ads::RewardVideoRequest{.grant =
+                                                                        [&rt] {
+                                                                            data::StatsManager::Of(rt).ReCountTime();
+                                                                            UnlockNextRewardVideoLevel(rt);
+                                                                        },
+                                                                    .onScreen =
+                                                                        [self] {
+                                                                            if (auto* header = self.get())
+                                                                                header->Granted();
+                                                                        },
+                                                                    .screen = lifetime().Watch()},
+                                            kVideoPosition);
 }
 
 void FindingGameItemHeaderScript::Granted() {

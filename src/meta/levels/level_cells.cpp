@@ -7,6 +7,7 @@
 #include "data/catalogue/level_data.h"
 #include "data/language/language_holder.h"
 #include "data/rules/stats_manager.h"
+#include "data/sound/sound_manager.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_widget.h"
@@ -38,8 +39,7 @@ void AppendShake(engine::Runtime& rt, engine::Sequence& seq, engine::Object& loc
         const float start = at + static_cast<float>(i) * pass;
         seq.Insert(start, tweens.Rotate(lock, -LevelCell::kShakeDegrees, LevelCell::kShakeOut));
         seq.Insert(start + LevelCell::kShakeOut, tweens.Rotate(lock, LevelCell::kShakeDegrees, LevelCell::kShakeOver));
-        seq.Insert(start + LevelCell::kShakeOut + LevelCell::kShakeOver,
-                   tweens.Rotate(lock, 0, LevelCell::kShakeOut));
+        seq.Insert(start + LevelCell::kShakeOut + LevelCell::kShakeOver, tweens.Rotate(lock, 0, LevelCell::kShakeOut));
     }
 }
 
@@ -68,9 +68,16 @@ void LevelCell::OnCreate() {
         auto previous = std::move(effect->clickedAction);
         effect->clickedAction = [self, previous] {
             if (previous) previous();
-            if (LevelCell* cell = self.get()) cell->Click();
+            LevelCell* cell = self.get();
+            if (!cell || !cell->clicked_) return;
+            cell->clicked_ = false;
+            cell->Click();
         };
     }
+}
+
+void LevelCell::OnPointerClick(engine::input::PointerEvent&) {
+    clicked_ = true;
 }
 
 void LevelCell::OnDestroy() {
@@ -103,6 +110,8 @@ void LevelCell::Click() {
     data::LevelTitleInfo* t = title();
     if (!t) return;
     engine::Runtime& rt = runtime();
+    // Cells take no pointer messages (the list scrolls under them), so they sound their click themselves.
+    data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).clickSound);
     const CellClick outcome =
         ClickOutcome(t->unlocked(), t->star(), lock(), data::StatsManager::Of(rt).GetItemCount(data::ItemType::Key),
                      ads::MyDorrinSDKManager::ShowRewardAdInterface(rt));
@@ -182,7 +191,8 @@ void LevelCell::UnLockAnim(std::function<void()> callback) {
     }
     if (auto* mask = _mask.get()) seq.Insert(kUnlockFadeAt, tweens.Fade(*mask, 0, kUnlockFade));
     // The sequence keeps its length when the cell has no lock or cover to fade.
-    seq.Insert(kUnlockFadeAt + kUnlockFade, tweens.DelayedCall(0, [] {}, lifetime()));
+    seq.Insert(kUnlockFadeAt + kUnlockFade, tweens.DelayedCall(
+                                                0, [] {}, lifetime()));
     if (callback) seq.OnComplete(std::move(callback));
 }
 
@@ -241,10 +251,9 @@ void LevelTitleFindingCellScript::OfferVideoUnlock() {
     ShowDialog(rt, {.title = MessageText(rt, TextType::CheckTitle_SmallTips),
                     .message = MessageText(rt, TextType::CheckMsg_UnlockUseKeyThree),
                     .btnOkStr = MessageText(rt, TextType::CheckOK),
-                    .btnOKAction =
-                        [self] {
-                            if (auto* cell = self.get()) cell->WatchForUnlock();
-                        }});
+                    .btnOKAction = [self] {
+                        if (auto* cell = self.get()) cell->WatchForUnlock();
+                    }});
 }
 
 void LevelTitleFindingCellScript::WatchForUnlock() {
@@ -262,8 +271,7 @@ void LevelTitleFindingCellScript::WatchForUnlock() {
                         // The unlock is saved as soon as it is earned, so that leaving the list during the
                         // animation (or before the reward arrives) keeps it.
                         request.grant = [&rt, level] {
-                            data::StatsManager::Of(rt).UseItem(data::ItemType::Key, kVideoUnlockKeys,
-                                                               kVideoUnlockUse);
+                            data::StatsManager::Of(rt).UseItem(data::ItemType::Key, kVideoUnlockKeys, kVideoUnlockUse);
                             level->Unlock();
                         };
                         if (auto* cell = self.get()) {

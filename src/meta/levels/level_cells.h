@@ -23,6 +23,7 @@
 #include "data/catalogue/level_title_info.h"
 #include "data/language/text_type.h"
 #include "engine/anim/tween.h"
+#include "engine/input/pointer_events.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
 #include "meta/levels/level_list_rules.h"
@@ -41,7 +42,9 @@ class CellEffect;
 
 namespace meta {
 
-class LevelCell : public engine::Component {
+/// A press counts as a click only when the input saw one: a finger that dragged the list and lifted over
+/// the cell is no click, however still it was when it lifted.
+class LevelCell : public engine::Component, public engine::input::PointerClickHandler {
 public:
     /// Dark cover over the thumbnail, shown while locked.
     engine::Ref<engine::ui::Image> _thumbImage;
@@ -70,6 +73,8 @@ public:
 
     /// The click rules (also what a press on the cell runs).
     void Click();
+
+    void OnPointerClick(engine::input::PointerEvent& e) override;
 
     static void Describe(auto& s) {
         s.Field("_thumbImage", &LevelCell::_thumbImage)
@@ -108,6 +113,8 @@ private:
     void ResetProgress(data::LevelTitleInfo& t);
 
     engine::Sequence lockedSeq;
+    /// The input clicked the cell since the press feedback last ran the click rules.
+    bool clicked_ = false;
 };
 
 /// A title's place in its mode's list shown as a number: "finish level N - 1 first".

@@ -1,8 +1,11 @@
 #include "meta/levels/level_lists.h"
 
+#include <algorithm>
+
 #include "data/catalogue/level_data.h"
 #include "data/rules/stats_manager.h"
-#include "engine/anim/tween.h"
+#include "data/sound/sound_manager.h"
+#include "engine/anim/ease.h"
 #include "engine/content/templates.h"
 #include "engine/core/error.h"
 #include "engine/routines/routine.h"
@@ -76,29 +79,17 @@ engine::Routine LevelListBase::ScrollInRoutine(int titleCount, int titlesAhead) 
     co_await engine::NextFrame();
     engine::ui::ScrollRect* view = scroller.get();
     if (!view) co_return;
-    auto& tweens = engine::Tweens::Of(runtime());
-    view->SetVerticalNormalizedPosition(ScrollInStart(titleCount, titlesAhead));
-    engine::Ref<engine::ui::ScrollRect> ref(view);
-    tweens
-        .Float([ref] { return ref ? ref->normalizedPosition().y : 1.f; },
-               [ref](float y) {
-                   if (ref) ref->SetVerticalNormalizedPosition(y);
-               },
-               1, kScrollInSeconds, lifetime())
-        .SetEase(engine::Ease::OutSine);
-    if (auto* content = view->content.get()) {
-        if (auto* group = content->object().Get<engine::ui::CanvasGroup>()) {
-            engine::Ref<engine::ui::CanvasGroup> g(group);
-            tweens
-                .Float([g] { return g ? g->alpha : 1.f; },
-                       [g](float a) {
-                           if (g) g->alpha = a;
-                       },
-                       1, kScrollInSeconds, lifetime())
-                .From(0.f)
-                .SetEase(engine::Ease::OutSine);
-        }
+    engine::ui::CanvasGroup* group = view->content ? view->content->object().Get<engine::ui::CanvasGroup>() : nullptr;
+    const float from = ScrollInStart(titleCount, titlesAhead);
+    // Stepped here rather than by tweens, so that it ends with the list wherever the player goes.
+    for (float t = 0; t < kScrollInSeconds; t += runtime().time().realDt) {
+        const float k = engine::EaseValue(engine::Ease::OutSine, t / kScrollInSeconds);
+        view->SetVerticalNormalizedPosition(from + (1 - from) * k);
+        if (group) group->alpha = k;
+        co_await engine::NextFrame();
     }
+    view->SetVerticalNormalizedPosition(1);
+    if (group) group->alpha = 1;
 }
 
 // ---- the hidden-object list
@@ -165,6 +156,8 @@ void FindingGameTitleRootScript::OnCreate() {
             [self] {
                 auto* l = self.get();
                 if (!l || !l->HeaderCtrl) return;
+                engine::Runtime& rt = l->runtime();
+                data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).clickSound);
                 l->HeaderCtrl->AddLevel();
                 if (self) self->RefreshMoreText();
             },
@@ -242,17 +235,21 @@ engine::Routine FindingGameTitleRootScript::Jump(engine::Ref<LevelTitleFindingCe
     if (view && content && cellRect) {
         const auto [top, bottom] = VerticalEdges(*content);
         const auto [cellTop, cellBottom] = VerticalEdges(*cellRect);
-        const auto [viewTop, viewBottom] = VerticalEdges(view->viewRect());
-        const float target = CenteringPosition(top - (cellTop + cellBottom) / 2, viewTop - viewBottom, top - bottom);
-        engine::Ref<engine::ui::ScrollRect> ref(view);
+        // Measured in the world, moved in the content's own units (canvas pixels).
+        const float contentHeight = content->size().y;
+        const float perUnit = contentHeight > 0 ? (top - bottom) / contentHeight : 1.f;
+        const float viewHeight = view->viewRect().size().y;
+        const float fromTop = (top - (cellTop + cellBottom) / 2) / perUnit;
+        const float position = CenteringPosition(fromTop, viewHeight, contentHeight);
+        const float offset = (1 - position) * std::max(contentHeight - viewHeight, 0.f);
         view->StopMovement();
-        co_await engine::Tweens::Of(runtime())
-            .Float([ref] { return ref ? ref->normalizedPosition().y : 1.f; },
-                   [ref](float y) {
-                       if (ref) ref->SetVerticalNormalizedPosition(y);
-                   },
-                   target, kJumpSeconds, lifetime())
-            .SetEase(engine::Ease::InOutQuad);
+        const float start = content->anchoredPosition().y;
+        for (float t = 0; t < kJumpSeconds; t += runtime().time().realDt) {
+            const float k = engine::EaseValue(engine::Ease::InOutQuad, t / kJumpSeconds);
+            content->SetAnchoredPosition({content->anchoredPosition().x, start + (offset - start) * k});
+            co_await engine::NextFrame();
+        }
+        content->SetAnchoredPosition({content->anchoredPosition().x, offset});
     }
     if (!cell) co_return;
     engine::Ref<FindingGameTitleRootScript> self(this);

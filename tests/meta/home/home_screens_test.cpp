@@ -117,8 +117,8 @@ TEST_F(HomeRun, StartPanelAsksForConsentUntilItIsGiven) {
 }
 
 struct ListCase {
-    const char* tab;    ///< tapped from the normal finding home; empty for that home itself
-    const char* list;   ///< the list's object
+    const char* tab;   ///< tapped from the normal finding home; empty for that home itself
+    const char* list;  ///< the list's object
 };
 
 class HomeLists : public HomeRun, public ::testing::WithParamInterface<ListCase> {};
@@ -130,6 +130,7 @@ TEST_P(HomeLists, ScrollFromTheFirstCellToTheClosingCell) {
         Settle();
     }
     driver->Wait(1);  // the list's scroll into view
+    const std::string home = Scene();
     engine::Object* list = driver->Find(GetParam().list);
     ASSERT_TRUE(list);
     auto& view = list->Require<engine::ui::ScrollRect>();
@@ -150,6 +151,7 @@ TEST_P(HomeLists, ScrollFromTheFirstCellToTheClosingCell) {
         driver->Frames(2);
     }
     driver->Wait(2);
+    ASSERT_EQ(Scene(), home) << "a finger that drags the list and lifts over a cell enters no level";
     EXPECT_NEAR(view.normalizedPosition().y, 0, 1e-3) << "the end of the list is reached";
     engine::Object* last = &view.content->object();
     while (last->childCount() > 0) last = &last->ChildAt(last->childCount() - 1);
@@ -163,12 +165,12 @@ TEST_P(HomeLists, ScrollFromTheFirstCellToTheClosingCell) {
     EXPECT_TRUE(engine::log::TakeErrors().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Homes, HomeLists,
-    ::testing::Values(ListCase{"", "FindingList"}, ListCase{"FindingSubBar/tabs/tabBig", "BSFindingList"},
-                      ListCase{"BottomBar/tabs/tabDiff", "DiffList"},
-                      ListCase{"BottomBar/tabs/tabPuzzle", "PuzzleList"}),
-    [](const auto& info) { return std::string(info.param.list); });
+INSTANTIATE_TEST_SUITE_P(Homes, HomeLists,
+                         ::testing::Values(ListCase{"", "FindingList"},
+                                           ListCase{"FindingSubBar/tabs/tabBig", "BSFindingList"},
+                                           ListCase{"BottomBar/tabs/tabDiff", "DiffList"},
+                                           ListCase{"BottomBar/tabs/tabPuzzle", "PuzzleList"}),
+                         [](const auto& info) { return std::string(info.param.list); });
 
 }  // namespace
 }  // namespace meta

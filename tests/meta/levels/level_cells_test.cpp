@@ -105,8 +105,7 @@ TEST_P(LevelRestart, APlayedLevelAsksToRestartOrContinue) {
     EXPECT_EQ(Scene(), "Main_寻物关卡01");
     EXPECT_EQ(title.star(), GetParam().starsAfter);
     EXPECT_EQ(title.heighestStar(), 3) << "the best stars always stay";
-    const auto saved =
-        Stats().GetFGItemInfo<data::FGStatus>(framework::FindingType::NormalItem, title.levelDataName());
+    const auto saved = Stats().GetFGItemInfo<data::FGStatus>(framework::FindingType::NormalItem, title.levelDataName());
     EXPECT_EQ(saved.size(), GetParam().recordsKept ? 1u : 0u);
 }
 

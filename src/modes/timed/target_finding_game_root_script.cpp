@@ -50,6 +50,7 @@ void TargetFindingGameRootScript::OnCreate() {
     engine::Runtime& rt = runtime();
     Of(rt).instance = *this;
     if (auto* scroll = scrollRect.get()) scroll->SetEnabled(false);
+    if (auto* lock = errorMat.get()) lock->SetMaterialFloat("_FillAmount", 0);
     setting = data::TargetFindingGameSetting::Instance(rt);
     auto& analytics = platform_sdk::GameAnalysisManager::Of(rt);
     analytics.SendEvent(platform_sdk::analytics::TimedStartPlay());
@@ -79,6 +80,7 @@ engine::Routine TargetFindingGameRootScript::SetUp() {
     int area = 0;
     for (const auto& item : items) area += item->area();
     width = StartColumns(area, height);
+    CentreRows();
     errorTimer = 0;
     errorLock = false;
     Statics& s = Of(rt);
@@ -117,6 +119,16 @@ void TargetFindingGameRootScript::FitContentHeight() {
     const float viewHeight = scrollRect->viewRect().size().y;
     const float spread = Spread();
     c->SetSize({c->size().x, viewHeight / std::max(spread, 1.f)});
+}
+
+void TargetFindingGameRootScript::CentreRows() {
+    // The rows take a little less than the content's height (the pitch is wider than a cell); the board
+    // is lifted by half the rest so that it sits in the middle of its view.
+    engine::Object* origin = startPos.get();
+    if (!origin || !content || !setting) return;
+    const float used = setting->GridSize * static_cast<float>(height) * std::max(Spread(), 1.f);
+    const float rest = content->size().y * std::max(Spread(), 1.f) - used;
+    if (rest > 0) origin->SetLocalPosition(origin->local().position + glm::vec2(0, rest / 2));
 }
 
 glm::vec2 TargetFindingGameRootScript::CellCentre(const BoardItem& item) const {

@@ -149,6 +149,7 @@ private:
     engine::Routine StartGame();
     void StartPlay();
     void FitContentHeight();
+    void CentreRows();
     /// How far apart pictures land per authored pixel, in content units (1 on most screens, up to
     /// 1.125 on very tall ones, where the spawn formula spreads them).
     float Spread() const;

@@ -115,27 +115,31 @@ TEST_F(TimedMode, ARoundPlayedByTouchesEndsOnTheLeaderboard) {
     EXPECT_EQ(stats().CurrentTargetFindingScore, scoreBefore);
 
     // The flashlight: a second press while its effect plays spends nothing; the hint marks pictures.
-    driver->TapObject("TimedRound/topBar/tools/btnHint");
+    const glm::vec2 hint = driver->HitPoint(*driver->Find("TimedRound/topBar/tools/btnHint"));
+    driver->Tap(hint);
     driver->Frames(2);
     const float heldClock = stats().TargetFindingGameRemainTime;
     EXPECT_TRUE(stats().TargetFindingGameTimerSuspend);
-    driver->TapObject("TimedRound/topBar/tools/btnHint");
     EXPECT_EQ(stats().TmpHLItem, 2);
+    driver->Tap(hint);
+    EXPECT_EQ(stats().TmpHLItem, 2) << "a press during the effect spends nothing";
     driver->Frames(10);
     EXPECT_EQ(stats().TargetFindingGameRemainTime, heldClock) << "the clock is held during the effect";
     ASSERT_TRUE(Until([&] { return round()->hintRunning(); }, 240));
     EXPECT_FALSE(stats().TargetFindingGameTimerSuspend);
     EXPECT_GT(driver->Find("TimedRound/board/content/highlights")->childCount(), 0u);
 
-    // More time for a video.
-    ASSERT_TRUE(driver->Find("TimedRound/topBar/tools/btnAddTime"));
-    driver->TapObject("TimedRound/topBar/tools/btnAddTime");
-    driver->Wait(1);
-    const float beforeVideo = stats().TargetFindingGameRemainTime;
-    driver->TapObject("MessagePanel/window/buttons/btnOK");
-    driver->Wait(0.5);
-    WatchVideo();
-    EXPECT_GT(stats().TargetFindingGameRemainTime, beforeVideo + 20);
+    // A held timer adds half a minute and sends the little clocks flying.
+    const int timers = stats().GetItemCount(data::ItemType::Timer);
+    ASSERT_GT(timers, 0) << "a new player holds a few";
+    const float beforeTimer = stats().TargetFindingGameRemainTime;
+    driver->TapObject("TimedRound/topBar/tools/btnTime");
+    EXPECT_EQ(stats().GetItemCount(data::ItemType::Timer), timers - 1);
+    EXPECT_GT(stats().TargetFindingGameRemainTime, beforeTimer + 29);
+    driver->Frames(10);
+    std::size_t flying = 0;
+    for (const auto& icon : driver->Find("TimedRound/timerEffect")->children()) flying += icon->activeSelf() ? 1 : 0;
+    EXPECT_GE(flying, 20u);
 
     // Time runs out: the result panel covers the board and the free flashlights go.
     ASSERT_TRUE(Until([&] { return driver->Find("TimedRound/FinishPanel") != nullptr; }, 60 * 200));

@@ -128,7 +128,11 @@ void TargetFindingGameRootScript::CentreRows() {
     if (!origin || !content || !setting) return;
     const float used = setting->GridSize * static_cast<float>(height) * std::max(Spread(), 1.f);
     const float rest = content->size().y * std::max(Spread(), 1.f) - used;
-    if (rest > 0) origin->SetLocalPosition(origin->local().position + glm::vec2(0, rest / 2));
+    if (rest <= 0) return;
+    if (auto* rect = origin->Get<engine::RectTransform>())
+        rect->SetAnchoredPosition(rect->anchoredPosition() + glm::vec2(0, rest / 2));
+    else
+        origin->SetLocalPosition(origin->local().position + glm::vec2(0, rest / 2));
 }
 
 glm::vec2 TargetFindingGameRootScript::CellCentre(const BoardItem& item) const {

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "app/session.h"
+#include "data/catalogue/catalogue_entries.h"
+#include "data/catalogue/level_title_info.h"
 #include "data/save/save_handler.h"
 #include "engine/core/log.h"
 #include "engine/driver/driver.h"
@@ -17,6 +19,7 @@
 #include "engine/render/scene_drawer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/window/window.h"
+#include "framework/scenes/scene_management_system.h"
 #include "host/desktop_host.h"
 
 namespace {
@@ -124,6 +127,11 @@ private:
             engine::json::Array calls;
             for (auto& call : session_->host().TakeCalls()) calls.push_back(std::move(call));
             a.Set("calls", Value(std::move(calls)));
+        } else if (command == "enter") {
+            std::string scene;
+            if (!(in >> scene)) throw std::invalid_argument("enter needs SCENE");
+            needsFrames();
+            Enter(scene);
         } else if (command == "quit") {
             Reply(a);
             return false;
@@ -131,6 +139,16 @@ private:
             throw std::invalid_argument("unknown command '" + command + "'");
         }
         return true;
+    }
+
+    // As a level cell does: the title becomes current, then its scene is entered.
+    void Enter(const std::string& scene) {
+        engine::Runtime& rt = session_->runtime();
+        auto title = data::FindTitleOfScene(rt, scene);
+        if (!title) throw std::invalid_argument("no loaded level list names the scene '" + scene + "'");
+        data::LevelTitleInfo::currentLevel(rt) = title;
+        if (!framework::SceneManagementSystem::EnterScene(rt, scene))
+            throw std::invalid_argument("no scene '" + scene + "'");
     }
 
     void Shot(const std::string& file) {

@@ -116,6 +116,7 @@ std::shared_ptr<Title> ReadTitle(engine::Runtime& runtime, const Node& n, std::s
     title->levelThumb = Sprite(runtime, f, "levelThumb");
     title->isHammerLevel = f.Bool("isHammerLevel");
     title->defaultUnlockState = f.Bool("defaultUnlockState");
+    f.Get("data");  // the level's data file, read when the level list is expanded
     if constexpr (std::is_same_v<Title, FindingGameLevelTitleInfo>) {
         title->type = static_cast<FindingGameLevelTitleInfo::LevelType>(
             f.Choice("type", {"Normal", "MustVideo", "RewardVideo"}, 0));
@@ -195,6 +196,74 @@ constexpr const char* kDiffLevel = "diffLevel";
 constexpr const char* kTargetFinding = "targetFindingSetting";
 constexpr const char* kFakeRank = "fakeRank";
 constexpr const char* kSound = "sound";
+constexpr const char* kLevelList = "levelList";
+
+// ---- level lists
+
+struct ModeKinds {
+    const char* titles;
+    const char* level;
+};
+
+Node Scalar(const std::string& text, const Node& at) {
+    return Node::Scalar(text, at.file(), at.line());
+}
+
+/// One derived entry map, placed at the authored line it comes from.
+Node Entry(const Node& at, std::initializer_list<std::pair<std::string, Node>> members) {
+    Node m = Node::Map(at.file(), at.line());
+    for (const auto& [key, value] : members) m.Set(key, value);
+    return m;
+}
+
+Node NameList(const std::string& name, const Node& at) {
+    Node l = Node::List(at.file(), at.line());
+    l.Push(Scalar(name, at));
+    return l;
+}
+
+/// A level list stands for its title list (under its own name) and, for each title that names its data
+/// file, the level's data entry (named as the level) and its scene definition (the level's data and the
+/// mode's play group).
+Node ExpandLevelList(const Node& entry, const std::filesystem::path& contentRoot) {
+    Fields f(entry);
+    f.Get("kind");
+    const std::string name = f.Required("name");
+    static const std::vector<std::string> modes{"finding", "bsFinding", "puzzle", "diff"};
+    static const ModeKinds kinds[] = {{kFindingTitles, kFindingLevel},
+                                      {kBSFindingTitles, kBSFindingLevel},
+                                      {kPuzzleTitles, kPuzzleLevel},
+                                      {kDiffTitles, kDiffLevel}};
+    const int mode = f.Choice("mode", modes, -1);
+    if (mode < 0) entry.Fail("a level list names its mode (finding, bsFinding, puzzle or diff)");
+    const std::string file = f.Required("file");
+    const std::string play = f.Required("play");
+    f.Done();
+
+    Node out = Node::List(entry.file(), entry.line());
+    out.Push(Entry(
+        entry,
+        {{"name", Scalar(name, entry)}, {"kind", Scalar(kinds[mode].titles, entry)}, {"file", Scalar(file, entry)}}));
+    const Node list = engine::content::ReadYamlFile((contentRoot / (file + ".yaml")).string(), file + ".yaml");
+    const Node* titles = list.IsMap() ? list.Find("titles") : nullptr;
+    if (!titles || titles->IsNull()) return out;
+    if (!titles->IsList()) titles->Fail("'titles' is a list");
+    for (const Node& title : titles->items()) {
+        const Node* scene = title.IsMap() ? title.Find("levelSceneName") : nullptr;
+        const Node* data = title.IsMap() ? title.Find("data") : nullptr;
+        if (!scene || !data || data->IsNull()) continue;
+        const std::string level = LevelNameOfScene(scene->text());
+        if (level.empty()) scene->Fail("a level's scene name is 'Main_' and the level's name");
+        out.Push(Entry(*data, {{"name", Scalar(level, *data)},
+                               {"kind", Scalar(kinds[mode].level, *data)},
+                               {"file", Scalar(data->text(), *data)}}));
+        out.Push(Entry(*scene, {{"name", Scalar(scene->text(), *scene)},
+                                {"kind", Scalar("scene", *scene)},
+                                {"assets", NameList(level, *data)},
+                                {"groups", NameList(play, *scene)}}));
+    }
+    return out;
+}
 
 }  // namespace
 
@@ -290,6 +359,12 @@ std::vector<PlayerTitle> ReadPlayerTitles(engine::Runtime& runtime, const Node& 
     return out;
 }
 
+std::shared_ptr<LevelTitleInfo> FindTitleOfScene(engine::Runtime& runtime, std::string_view sceneName) {
+    auto& byScene = runtime.Slot<TitleRegistry>().byScene;
+    auto it = byScene.find(sceneName);
+    return it == byScene.end() ? nullptr : it->second;
+}
+
 void AddressableAsset_SoundManager::OnLoadToMemory(const framework::EventMessage& message) {
     AddressableAsset::OnLoadToMemory(message);
     auto sound = Asset.As<SoundManager>();
@@ -310,6 +385,7 @@ void AddCatalogueKinds(framework::DataObjectLibrary& library) {
     library.AddKind(kTargetFinding, EntryKind<AddressableAsset_TargetFindingGameSetting>(kTargetFinding));
     library.AddKind(kFakeRank, EntryKind<framework::AddressableAssetT<FakeRankInfo>>(kFakeRank));
     library.AddKind(kSound, EntryKind<AddressableAsset_SoundManager>(kSound));
+    library.AddExpansion(kLevelList, ExpandLevelList);
 }
 
 void RegisterCatalogueKinds(engine::Runtime& runtime, std::filesystem::path soundRoot) {

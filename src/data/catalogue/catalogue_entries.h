@@ -38,6 +38,18 @@
 // Opponents:           npcInfos: [{name: 小明, value: 0.8}]
 // Sound set:           folder: sound      (below the sound root given at registration)
 //
+// A level list stands for a mode's title list and the entries of its levels, so that adding a level is
+// adding its folder and one title (see docs/adding_a_level.md):
+//
+//   - name: 寻物关卡             # the title list's name; naming it in the settings' Assets binds all
+//     kind: levelList
+//     mode: finding              # finding | bsFinding | puzzle | diff
+//     file: levels/finding/list  # the title list; a title's `data` is its level's data file
+//     play: FindingGamePlay      # the group every level scene of the mode holds (play screen, Common ...)
+//
+// For each title with `data`, the level's data entry (named as the level: levelSceneName without its first
+// five characters) and the scene definition levelSceneName = {assets: [level], groups: [play]} are derived.
+//
 // A scene name given to two titles is a ContentError; so is an unknown key, a missing name, or a sprite
 // address the runtime's sprite source does not know (the load fails and is logged by the loader).
 #include <filesystem>
@@ -119,6 +131,9 @@ void AddCatalogueKinds(framework::DataObjectLibrary& library);
 /// Registers the asset kinds of the catalogue with the runtime's loader, once per runtime. Sprites are
 /// resolved through the runtime's sprite source when a load finishes; the sound set's folder is read
 /// below soundRoot.
+/// The title of a level scene, once a title list naming it has been loaded in this run; else null.
+std::shared_ptr<LevelTitleInfo> FindTitleOfScene(engine::Runtime& runtime, std::string_view sceneName);
+
 void RegisterCatalogueKinds(engine::Runtime& runtime, std::filesystem::path soundRoot);
 
 // ---- reading the assets from authored nodes (main thread: titles are shared per runtime, sprites looked up)

@@ -97,8 +97,15 @@ DataObjectLibrary::DataObjectLibrary() {
 }
 
 void DataObjectLibrary::AddKind(std::string kind, Factory make) {
-    if (kinds_.count(kind)) throw engine::UsageError("data objects: the kind '" + kind + "' is known already");
+    if (kinds_.count(kind) || expansions_.count(kind))
+        throw engine::UsageError("data objects: the kind '" + kind + "' is known already");
     kinds_.emplace(std::move(kind), std::move(make));
+}
+
+void DataObjectLibrary::AddExpansion(std::string kind, Expansion expand) {
+    if (kinds_.count(kind) || expansions_.count(kind))
+        throw engine::UsageError("data objects: the kind '" + kind + "' is known already");
+    expansions_.emplace(std::move(kind), std::move(expand));
 }
 
 void DataObjectLibrary::Read(const engine::Node& list, const std::filesystem::path& contentRoot,
@@ -106,23 +113,37 @@ void DataObjectLibrary::Read(const engine::Node& list, const std::filesystem::pa
     if (!list.IsList()) list.Fail("a data object file is a list of entries");
     contentRoot_ = &contentRoot;
     catalog_ = &catalog;
-    for (const engine::Node& entry : list.items()) {
-        if (!entry.IsMap()) entry.Fail("a data object is a map with a name and a kind");
-        const std::string name = entry.At("name").text();
-        if (name.empty()) entry.At("name").Fail("a data object needs a name");
-        if (byName_.count(name)) entry.At("name").Fail("a second data object is named '" + name + "'");
-        const engine::Node& kindNode = entry.At("kind");
-        auto kind = kinds_.find(kindNode.text());
-        if (kind == kinds_.end()) kindNode.Fail("no data object kind '" + kindNode.text() + "'");
-        EntryReader reader(*this, entry, name);
-        std::shared_ptr<DataObjectEntity> object = kind->second(reader);
-        for (const auto& [key, value] : entry.members())
-            if (!reader.read_.count(key)) value.Fail("a " + kindNode.text() + " has no '" + key + "'");
-        byName_.emplace(name, object);
-        objects_.push_back(std::move(object));
-    }
+    for (const engine::Node& entry : list.items()) ReadEntry(entry);
     contentRoot_ = nullptr;
     catalog_ = nullptr;
+}
+
+void DataObjectLibrary::ReadEntry(const engine::Node& entry) {
+    if (!entry.IsMap()) entry.Fail("a data object is a map with a name and a kind");
+    const std::string name = entry.At("name").text();
+    if (name.empty()) entry.At("name").Fail("a data object needs a name");
+    if (byName_.count(name) || expanded_.count(name))
+        entry.At("name").Fail("a second data object is named '" + name + "'");
+    const engine::Node& kindNode = entry.At("kind");
+    if (auto expansion = expansions_.find(kindNode.text()); expansion != expansions_.end()) {
+        const engine::Node derived = expansion->second(entry, *contentRoot_);
+        if (!derived.IsList()) entry.Fail("a " + kindNode.text() + " must stand for a list of entries");
+        std::vector<std::string> names;
+        for (const engine::Node& d : derived.items()) {
+            ReadEntry(d);
+            names.push_back(d.At("name").text());
+        }
+        expanded_.emplace(name, std::move(names));
+        return;
+    }
+    auto kind = kinds_.find(kindNode.text());
+    if (kind == kinds_.end()) kindNode.Fail("no data object kind '" + kindNode.text() + "'");
+    EntryReader reader(*this, entry, name);
+    std::shared_ptr<DataObjectEntity> object = kind->second(reader);
+    for (const auto& [key, value] : entry.members())
+        if (!reader.read_.count(key)) value.Fail("a " + kindNode.text() + " has no '" + key + "'");
+    byName_.emplace(name, object);
+    objects_.push_back(std::move(object));
 }
 
 namespace {
@@ -191,6 +212,10 @@ std::vector<std::shared_ptr<DataObjectEntity>> DataObjectLibrary::Resolve(const 
     if (!names.IsList()) names.Fail("a list of data object names");
     std::vector<std::shared_ptr<DataObjectEntity>> out;
     for (const engine::Node& n : names.items()) {
+        if (auto e = expanded_.find(n.text()); e != expanded_.end()) {
+            for (const std::string& derived : e->second) out.push_back(Find(derived));
+            continue;
+        }
         auto o = Find(n.text());
         if (!o) n.Fail("no data object '" + n.text() + "'");
         out.push_back(std::move(o));

@@ -23,6 +23,10 @@
 //     groups: [Common]
 //     relatedScenes: [Scene_Level]        # scenes loaded ahead while this one is current
 //
+// A kind may also be an expansion: its entry stands for several entries worked out from it (a level list
+// gives its title list, and each level's data entry and scene definition). The derived entries are read in
+// its place, and naming the entry in Resolve (the settings' Assets) gives all of them, in order.
+//
 // Reading registers each entry's asset in the catalog at the entry's name, with the asset kind of its
 // data-object kind. Names listed by groups and scenes are resolved once every file is read. Any mistake
 // (unknown kind or key, a name used twice, a listed name that is missing or of the wrong kind) is a
@@ -98,6 +102,12 @@ public:
     /// Adds a data-object kind (e.g. an entry whose asset is a level's data). One factory per kind.
     void AddKind(std::string kind, Factory make);
 
+    /// Works out the entries one entry stands for: a list of entry maps, read in its place. It gets the
+    /// entry and the content root; a mistake is a ContentError naming the authored line.
+    using Expansion = std::function<engine::Node(const engine::Node& entry, const std::filesystem::path& contentRoot)>;
+    /// Adds a kind whose entries expand into others (a kind name is either a factory or an expansion).
+    void AddExpansion(std::string kind, Expansion expand);
+
     /// Reads every .yaml file below each of `folders` (relative to contentRoot, sorted by path), then links
     /// the listed names. Asset files are found under contentRoot and registered in `catalog`. Returns how
     /// many objects were read.
@@ -118,12 +128,14 @@ public:
     /// Every object, in reading order.
     const std::vector<std::shared_ptr<DataObjectEntity>>& all() const { return objects_; }
 
-    /// The objects named by a list node (the settings asset's Assets), in order; an unknown name is a
-    /// ContentError naming its line.
+    /// The objects named by a list node (the settings asset's Assets), in order; an expanded entry's name
+    /// gives every entry derived from it. An unknown name is a ContentError naming its line.
     std::vector<std::shared_ptr<DataObjectEntity>> Resolve(const engine::Node& names) const;
 
 private:
     friend EntryReader;
+    void ReadEntry(const engine::Node& entry);
+
     struct PendingLink {
         engine::Node names;
         std::string owner;
@@ -131,6 +143,9 @@ private:
     };
 
     std::map<std::string, Factory, std::less<>> kinds_;
+    std::map<std::string, Expansion, std::less<>> expansions_;
+    /// Expanded entry name -> the names derived from it, in reading order.
+    std::map<std::string, std::vector<std::string>, std::less<>> expanded_;
     std::map<std::string, std::shared_ptr<DataObjectEntity>, std::less<>> byName_;
     std::vector<std::shared_ptr<DataObjectEntity>> objects_;
     std::vector<PendingLink> pending_;

@@ -9,6 +9,15 @@
 #include "framework/framework_components_init.h"
 #include "framework/nodes/node_parts.h"
 #include "framework/widgets/widget_components.h"
+#include "meta/timed/timed_home_components.h"
+#include "modes/timed/timed_components.h"
+#include "meta/achievements/achievements_components.h"
+#include "meta/eggs/eggs_components.h"
+#include "meta/finish/finish_components.h"
+#include "meta/shop/shop_components.h"
+#include "meta/sign_in/sign_in_components.h"
+#include "modes/common/top_panel_components.h"
+#include "modes/puzzle/puzzle_components.h"
 #include "rewards/reward_components.h"
 
 namespace app {
@@ -20,6 +29,15 @@ void RegisterComponents(engine::TypeRegistry& types) {
     framework::RegisterWidgetComponents(types);
     framework::RegisterNodeComponents(types);
     rewards::RegisterRewardComponents(types);
+    modes::RegisterTimedComponents(types);
+    meta::RegisterTimedHomeComponents(types);
+    modes::RegisterTopPanelComponents(types);
+    meta::RegisterFinishComponents(types);
+    meta::RegisterShopComponents(types);
+    meta::RegisterEggComponents(types);
+    meta::RegisterSignInComponents(types);
+    meta::RegisterAchievementComponents(types);
+    modes::RegisterPuzzleComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }
 

@@ -15,8 +15,10 @@
 #include "meta/levels/level_components.h"
 #include "meta/shop/shop_components.h"
 #include "meta/sign_in/sign_in_components.h"
+#include "meta/timed/timed_home_components.h"
 #include "modes/common/top_panel_components.h"
 #include "modes/puzzle/puzzle_components.h"
+#include "modes/timed/timed_components.h"
 #include "rewards/reward_components.h"
 
 namespace app {
@@ -30,6 +32,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
     rewards::RegisterRewardComponents(types);
     meta::RegisterHomeComponents(types);
     meta::RegisterLevelComponents(types);
+    modes::RegisterTimedComponents(types);
+    meta::RegisterTimedHomeComponents(types);
     modes::RegisterTopPanelComponents(types);
     meta::RegisterFinishComponents(types);
     meta::RegisterShopComponents(types);

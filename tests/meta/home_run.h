@@ -81,10 +81,7 @@ protected:
         Begin(FixtureOptions(language));
         ASSERT_TRUE(UntilHome()) << session->failure().value_or("no home");
         driver->Frames(2);
-        if (driver->Find("StartPanel/window/btnAgree")) {
-            driver->TapObject("StartPanel/window/btnAgree");
-            driver->Wait(0.5);
-        }
+        AgreeToStart();
     }
 
 private:

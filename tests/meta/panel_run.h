@@ -32,11 +32,7 @@ protected:
         Begin(o);
         ASSERT_TRUE(UntilHome()) << session->failure().value_or("no home");
         driver->Wait(0.5);
-        // A fresh game asks for the privacy consent first.
-        if (driver->Find("StartPanel/window/btnAgree")) {
-            driver->TapObject("StartPanel/window/btnAgree");
-            driver->Wait(0.5);
-        }
+        AgreeToStart();
     }
 
     data::StatsManager& stats() { return data::StatsManager::Of(session->runtime()); }

@@ -102,6 +102,8 @@ engine::Object* FindingRoot<Mode>::ItemObject(const std::string& name) const {
 template <class Mode>
 void FindingRoot<Mode>::OnCreate() {
     engine::Runtime& rt = runtime();
+    runtime_ = &rt;
+    title_ = data::LevelTitleInfo::currentLevel(rt);
     if constexpr (Mode::kType == framework::FindingType::BigNormalItem) {
         data::StatsManager& stats = data::StatsManager::Of(rt);
         if (!stats.IsTutorialFinished(data::TutorialType::BSFindingGame))
@@ -249,10 +251,8 @@ void FindingRoot<Mode>::FinishFind(PendingFind& find) {
         if (auto* sprite = SpriteOf(*item))
             sprite->sortingOrder = Mode::kType == framework::FindingType::NormalItem ? 1 : find.restoreOrder;
     if constexpr (Mode::kType == framework::FindingType::NormalItem) {
-        engine::Runtime& rt = runtime();
-        auto title = data::LevelTitleInfo::currentLevel(rt);
-        if (find.record->isHammer && title && title->isHammerLevel)
-            data::StatsManager::Of(rt).FGFoundHammer(currentGame->name);
+        if (find.record->isHammer && title_ && title_->isHammerLevel)
+            data::StatsManager::Of(*runtime_).FGFoundHammer(currentGame->name);
     }
     std::erase_if(pending_, [](const auto& p) { return p->done; });
 }
@@ -286,7 +286,7 @@ std::vector<data::FGStatus> FindingRoot<Mode>::Statuses() const {
 template <class Mode>
 void FindingRoot<Mode>::Save() {
     if (!currentGame) return;
-    data::StatsManager::Of(runtime()).SetFGItemInfo(Mode::kType, currentGame->name, Statuses());
+    data::StatsManager::Of(*runtime_).SetFGItemInfo(Mode::kType, currentGame->name, Statuses());
 }
 
 template <class Mode>
@@ -304,7 +304,7 @@ void FindingRoot<Mode>::OnDestroy() {
     if (!currentGame) return;
     // A find whose marker is still up is finished now, so that its hammer is not lost with the level.
     for (auto pending = pending_; const auto& find : pending) FinishFind(*find);
-    Publish(LevelMessage(EventType::FGEnd));
+    runtime_->broker().Publish(LevelMessage(EventType::FGEnd));
 }
 
 template class FindingRoot<NormalFindingMode>;

@@ -146,6 +146,76 @@ TEST_F(FindingPlay, TheKitchenPlaysToThreeStarsByTouch) {
     for (const auto& s : Saved(FindingType::NormalItem, "厨房")) EXPECT_TRUE(s.isFoundStatus) << s.itemName;
 }
 
+/// Every level of the two lists, played to three stars by taps, the big map panned by a finger where an item
+/// lies outside the view.
+struct LevelCase {
+    const char* scene;
+    bool bigMap;
+};
+
+class EveryLevel : public FindingPlay, public ::testing::WithParamInterface<LevelCase> {
+protected:
+    /// Where a finger lands on the object, panning the map towards it first when it is out of view.
+    glm::vec2 Reach(engine::Object& item) {
+        const glm::vec2 centre = rt().screen() * 0.5f;
+        for (int attempt = 0; attempt < kMaxPans; ++attempt) {
+            ClosePages();
+            const glm::vec2 at = OnScreen(item.WorldPosition());
+            const bool inView =
+                at.x > kEdge && at.x < rt().screen().x - kEdge && at.y > kEdge && at.y < rt().screen().y - kEdge;
+            if (inView) try {
+                    return driver->HitPoint(item);
+                } catch (const std::exception&) {
+                }
+            // The map follows the finger: drag from the centre by the way to the item, a part at a time.
+            const glm::vec2 way = glm::clamp(centre - at, glm::vec2(-kPanStep), glm::vec2(kPanStep));
+            driver->Down(0, centre);
+            driver->Frames(1);
+            for (int i = 1; i <= kPanMoves; ++i) {
+                driver->Move(0, centre + way * (static_cast<float>(i) / kPanMoves));
+                driver->Frames(1);
+            }
+            driver->Up(0);
+            driver->Wait(1);
+        }
+        throw std::runtime_error("cannot reach " + item.path());
+    }
+
+    template <class R>
+    void PlayAll(R& root) {
+        std::vector<std::string> names;
+        for (const auto& [name, item] : root.itemDic()) names.push_back(name);
+        for (const std::string& name : names) {
+            engine::Object* item = root.ItemObject(name);
+            ASSERT_TRUE(item) << name;
+            driver->Tap(Reach(*item));
+            driver->Wait(kLandSeconds);
+            EXPECT_TRUE(Found(root, name)) << name;
+        }
+        EXPECT_EQ(finds, static_cast<int>(names.size()));
+    }
+
+    static constexpr int kMaxPans = 12;
+    static constexpr float kPanStep = 250;
+    static constexpr int kPanMoves = 6;
+    static constexpr float kEdge = 40;
+};
+
+TEST_P(EveryLevel, PlaysToThreeStarsByTouch) {
+    Enter(GetParam().scene);
+    if (GetParam().bigMap)
+        PlayAll(BigRoot());
+    else
+        PlayAll(Root());
+    EXPECT_EQ(stats().FGFoundTargetCount, stats().FGTotalTargetCount);
+    EXPECT_EQ(data::LevelTitleInfo::currentLevel(rt())->star(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel,
+                         ::testing::Values(LevelCase{"Main_厨房", false}, LevelCase{"Main_客厅", false},
+                                           LevelCase{"Main_集市", true}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
 TEST_F(FindingPlay, AMissLocksTheTapsAndAFoundItemTappedAgainIsAMiss) {
     Enter("Main_厨房");
     auto& root = Root();

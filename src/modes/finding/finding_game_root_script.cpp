@@ -15,7 +15,6 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "framework/assets/data_object.h"
-#include "framework/assets/template_library.h"
 #include "modes/common/found_marker.h"
 #include "modes/finding/cam_controller.h"
 #include "modes/finding/camera_controller.h"
@@ -145,7 +144,7 @@ void FindingRoot<Mode>::Build() {
         return;
     }
     engine::Object& parent = root ? *root : object();
-    engine::content::TemplateLibrary* library = framework::TemplateLibraryOf(rt);
+    engine::content::TemplateLibrary* library = framework::AddressableAsset_Template::Library(rt);
     if (!library) throw engine::UsageError(object().path() + ": no template library to build the level with");
     level_ = library->InstantiateUnder(currentGame->levelTemplate, parent);
     mapSpriteRender = SpriteOf(*level_);
@@ -222,7 +221,7 @@ void FindingRoot<Mode>::Find(const std::shared_ptr<Item>& item, engine::Object& 
     auto find = std::make_shared<PendingFind>();
     find->item = tapped;
     find->record = item;
-    if (engine::content::TemplateLibrary* library = framework::TemplateLibraryOf(rt)) {
+    if (engine::content::TemplateLibrary* library = framework::AddressableAsset_Template::Library(rt)) {
         engine::Object& marker = library->InstantiateUnder(correctTemplate, parent);
         marker.SetWorldPosition(tapped.WorldPosition());
         find->marker = marker;
@@ -261,7 +260,7 @@ template <class Mode>
 void FindingRoot<Mode>::Miss(glm::vec3 at) {
     engine::Runtime& rt = runtime();
     data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).errorSound);
-    engine::content::TemplateLibrary* library = framework::TemplateLibraryOf(rt);
+    engine::content::TemplateLibrary* library = framework::AddressableAsset_Template::Library(rt);
     if (!library) return;
     engine::Object& parent = root ? *root : object();
     engine::Object& marker = library->InstantiateUnder(errorTemplate, parent);

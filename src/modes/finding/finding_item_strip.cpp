@@ -17,7 +17,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/assets/data_object.h"
-#include "framework/assets/template_library.h"
 #include "framework/entities/transform_world_position_linker.h"
 #include "framework/widgets/mask_panel_script.h"
 #include "framework/widgets/tip_panel_script.h"
@@ -50,7 +49,7 @@ constexpr float kSpotlightMargin = 1.3f;
 constexpr int kAfterVideoHintKeys = 3;
 
 engine::Object* Build(engine::Runtime& rt, const std::string& address, engine::Object& parent) {
-    engine::content::TemplateLibrary* library = framework::TemplateLibraryOf(rt);
+    engine::content::TemplateLibrary* library = framework::AddressableAsset_Template::Library(rt);
     if (!library || address.empty()) return nullptr;
     return &library->InstantiateUnder(address, parent);
 }

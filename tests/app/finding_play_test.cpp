@@ -240,6 +240,52 @@ TEST_F(FindingPlay, AMissLocksTheTapsAndAFoundItemTappedAgainIsAMiss) {
     EXPECT_EQ(finds, 1);
 }
 
+TEST_F(FindingPlay, TwoFingersZoomOneFingerPansAndTapsWaitForThePinch) {
+    Enter("Main_厨房");
+    engine::render::Camera* cam = modes::CameraController::cam(rt());
+    ASSERT_FLOAT_EQ(cam->orthographicSize, modes::kIntroToSize);
+    const float rest = modes::RestingCameraSize(rt().screen());
+    driver->Down(0, {300, 600});
+    driver->Frames(1);
+    driver->Down(1, {420, 600});
+    driver->Frames(1);
+    for (int step = 1; step <= 6; ++step) {
+        driver->Move(0, {300.f - 25 * step, 600});
+        driver->Move(1, {420.f + 25 * step, 600});
+        driver->Frames(1);
+    }
+    EXPECT_TRUE(modes::CameraController::StartScaling(rt()));
+    EXPECT_FLOAT_EQ(cam->orthographicSize, modes::kPinchMin * rest) << "fingers far apart: zoomed in to the limit";
+
+    // A tap that arrives during the pinch is dropped, whatever it hit.
+    EventMessage tap;
+    tap.type = EventType::PointerClick;
+    tap.senderName = "07";
+    tap.sender = *Root().ItemObject("07");
+    rt().broker().Publish(tap);
+    EXPECT_FALSE(Found(Root(), "07"));
+    EXPECT_FALSE(Root().errorLock());
+
+    driver->Up(0);
+    driver->Up(1);
+    driver->Wait(0.5);
+    EXPECT_FALSE(modes::CameraController::StartScaling(rt()));
+    EXPECT_NEAR(cam->orthographicSize, modes::kSpringMin * rest, 1e-3f) << "springs back to half the resting size";
+
+    // Zoomed in, the picture follows one finger.
+    const glm::vec2 before = cam->object().WorldPosition();
+    driver->Down(0, {400, 640});
+    driver->Frames(1);
+    for (int step = 1; step <= 5; ++step) {
+        driver->Move(0, {400.f - 20 * step, 640});
+        driver->Frames(1);
+    }
+    driver->Up(0);
+    driver->Frames(1);
+    EXPECT_GT(cam->object().WorldPosition().x, before.x + 0.3f) << "dragged left, the view moved right";
+    EXPECT_FALSE(Root().errorLock()) << "a pan is not a tap";
+}
+
 TEST_F(FindingPlay, AHalfDoneLevelResumesAfterTheGameIsKilledOrRestarted) {
     Enter("Main_厨房");
     {

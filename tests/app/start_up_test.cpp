@@ -149,14 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Nowhere"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-// Scenes that are not homes: the timed round and a level, beside the timed mode's home.
-constexpr const char* kPlayScenes = R"(- name: Main_大找茬
-  kind: scene
-  groups: [Common]
-- name: Game_大找茬
-  kind: scene
-  groups: [Common]
-- name: Game_厨房
+// A level scene that is not a home; the timed round and its home are the game's own.
+constexpr const char* kPlayScenes = R"(- name: Game_厨房
   kind: scene
   groups: [Common]
 )";
@@ -178,7 +172,7 @@ TEST_P(BackHome, DialogOkLeavesForTheRightHome) {
           "Assets: [Sound, MessagePanel, GetMoreKey, GetGameGift, GetItemPanel, TipPanel, MaskPanel, Common, "
           "HomeBackdrop_普通寻物, "
           "Home_普通寻物, "
-          "Main_普通寻物, Main_大找茬, Game_大找茬, Game_厨房]\n");
+          "Main_普通寻物, 大找茬设置, Home_大找茬, Round_大找茬, Main_大找茬, Game_大找茬, Game_厨房]\n");
     Begin(o);
     ASSERT_TRUE(UntilHome());
     engine::Runtime& rt = session->runtime();

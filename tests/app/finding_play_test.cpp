@@ -328,6 +328,25 @@ TEST_F(FindingPlay, AHalfDoneLevelResumesAfterTheGameIsKilledOrRestarted) {
     }
 }
 
+TEST_F(FindingPlay, SavedRecordsThatNameNoItemArePassedOver) {
+    End();
+    SessionOptions options = Options();
+    options.presets.emplace_back(
+        data::StatsManager::GetFGItemInfoPath(FindingType::NormalItem, "厨房"),
+        R"([{"itemName": "ghost", "isFoundStatus": true}, {"itemName": "whisk", "isFoundStatus": true}])");
+    Begin(std::move(options));
+    ASSERT_TRUE(UntilHome());
+    Watch();
+    Enter("Main_厨房");
+    EXPECT_TRUE(Found(Root(), "whisk"));
+    EXPECT_EQ(stats().FGFoundTargetCount, 1);
+    EXPECT_EQ(Root().ItemObject("ghost"), nullptr);
+    TapItem(Root(), "lemon");
+    driver->Wait(kLandSeconds);
+    const auto saved = Saved(FindingType::NormalItem, "厨房");
+    EXPECT_EQ(saved.size(), Root().itemDic().size()) << "the next save holds the level's items only";
+}
+
 TEST_F(FindingPlay, AHammerFoundJustBeforeLeavingIsStillGranted) {
     Enter("Main_厨房");
     ASSERT_TRUE(data::LevelTitleInfo::currentLevel(rt())->isHammerLevel);

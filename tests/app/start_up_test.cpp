@@ -6,6 +6,9 @@
 #include "app/session_fixture.h"
 #include "data/rules/stats_manager.h"
 #include "data/settings/game_setting.h"
+#include "data/sound/sound_manager.h"
+#include "data/sound/sound_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/error.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_widget.h"
@@ -45,6 +48,8 @@ TEST_P(StartUp, EntersTheFirstSceneInTheLanguageAndOpensTheAboutDialog) {
     auto settings = data::GameSetting::Main(session->runtime());
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->FirstScene->name(), "Main_普通寻物");
+    ASSERT_TRUE(data::SoundManager::player(session->runtime())) << "the sound set was loaded";
+    EXPECT_TRUE(data::SoundManager::player(session->runtime())->background().isPlaying()) << "the music plays";
 
     driver->TapObject("btnAbout");
     driver->Wait(1);

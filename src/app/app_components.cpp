@@ -18,6 +18,7 @@
 #include "meta/shop/shop_components.h"
 #include "meta/sign_in/sign_in_components.h"
 #include "modes/common/top_panel_components.h"
+#include "modes/finding/finding_components.h"
 #include "modes/puzzle/puzzle_components.h"
 #include "rewards/reward_components.h"
 
@@ -40,6 +41,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     meta::RegisterSignInComponents(types);
     meta::RegisterAchievementComponents(types);
     modes::RegisterPuzzleComponents(types);
+    modes::RegisterFindingComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }
 

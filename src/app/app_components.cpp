@@ -1,5 +1,6 @@
 #include "app/app_components.h"
 
+#include "ads/ad_components.h"
 #include "app/scene_root_script.h"
 #include "data/language/language_components.h"
 #include "engine/runtime/engine_components.h"
@@ -17,6 +18,7 @@
 #include "meta/sign_in/sign_in_components.h"
 #include "meta/timed/timed_home_components.h"
 #include "modes/common/top_panel_components.h"
+#include "modes/finding/finding_components.h"
 #include "modes/puzzle/puzzle_components.h"
 #include "modes/timed/timed_components.h"
 #include "rewards/reward_components.h"
@@ -29,6 +31,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     data::RegisterLanguageComponents(types);
     framework::RegisterWidgetComponents(types);
     framework::RegisterNodeComponents(types);
+    ads::RegisterAdComponents(types);
     rewards::RegisterRewardComponents(types);
     meta::RegisterHomeComponents(types);
     meta::RegisterLevelComponents(types);
@@ -42,6 +45,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     meta::RegisterAchievementComponents(types);
     modes::RegisterPuzzleComponents(types);
     types.Register<SceneRootScript>("SceneRootScript");
+    modes::RegisterFindingComponents(types);
 }
 
 }  // namespace app

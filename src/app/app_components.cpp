@@ -9,6 +9,7 @@
 #include "framework/framework_components_init.h"
 #include "framework/nodes/node_parts.h"
 #include "framework/widgets/widget_components.h"
+#include "modes/finding/diff_components.h"
 #include "rewards/reward_components.h"
 
 namespace app {
@@ -20,6 +21,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     framework::RegisterWidgetComponents(types);
     framework::RegisterNodeComponents(types);
     rewards::RegisterRewardComponents(types);
+    modes::RegisterDiffGameComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }
 

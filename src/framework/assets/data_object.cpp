@@ -99,6 +99,10 @@ void AddressableAsset_Template::SetLibrary(engine::Runtime& runtime, engine::con
     runtime.Slot<TemplateSlot>().library = templates;
 }
 
+engine::content::TemplateLibrary* AddressableAsset_Template::Library(engine::Runtime& runtime) {
+    return runtime.Slot<TemplateSlot>().library;
+}
+
 std::unique_ptr<engine::Object> AddressableAsset_Template::Build() const {
     auto tpl = Asset.As<TemplateAsset>();
     if (!tpl) throw engine::ContentError("template entry '" + name() + "': its asset is not a template");

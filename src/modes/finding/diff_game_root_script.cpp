@@ -19,6 +19,7 @@
 #include "framework/widgets/tip_panel_script.h"
 #include "modes/finding/diff_game_item_script.h"
 #include "modes/finding/diff_game_pointer_event_script.h"
+#include "modes/finding/diff_level_check.h"
 #include "modes/finding/diff_rules.h"
 
 namespace modes {
@@ -85,19 +86,20 @@ void DiffGameRootScript::OnCreate() {
     engine::Object& tr2 = library->InstantiateUnder(game_->levelTemplate, *root2);
     s.tr1 = &tr1;
     s.tr2 = &tr2;
+    for (const std::string& fault : CheckDiffLevel(*game_, tr1)) engine::log::Error("{}", fault);
     if (auto* picture = tr2.Get<engine::render::SpriteRenderer>()) picture->sortingOrder = kSecondCopyOrder;
     for (const auto& child : tr2.children())
         if (auto* sprite = child->Get<engine::render::SpriteRenderer>()) sprite->SetEnabled(false);
 
     DiffGamePointerEventScript::State::Of(rt).OnError.Add([this](glm::vec3 pos) { OnError(pos); }, lifetime());
 
-    // Saved names that are no difference of this level (the level was changed since) are dropped.
+    // Saved names that are no difference of this level (the level was changed since) are dropped. The
+    // markers go on in OnStart, once the copies' differences have registered.
     for (const std::string& name : data::StatsManager::Of(rt).GetFGItemInfo<std::string>(FindingType::ItemDiff,
                                                                                         LevelName())) {
         if (!InfoOf(name) || std::find(s.completeSet.begin(), s.completeSet.end(), name) != s.completeSet.end())
             continue;
         s.completeSet.push_back(name);
-        OnCorrect(name, true);
     }
 
     Receive<EventMessage>()
@@ -132,6 +134,12 @@ void DiffGameRootScript::OnCreate() {
 
     auto& stats = data::StatsManager::Of(rt);
     if (!stats.IsTutorialFinished(data::TutorialType::DiffGame)) stats.FinishedTutorial(data::TutorialType::DiffGame);
+}
+
+void DiffGameRootScript::OnStart() {
+    if (!game_) return;
+    // The finds of an earlier visit: marked at once, without a pop, a message or a save.
+    for (const std::string& name : Statics::Of(runtime()).completeSet) OnCorrect(name, true);
 }
 
 void DiffGameRootScript::Judge(const EventMessage& m) {

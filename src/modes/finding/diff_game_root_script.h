@@ -89,6 +89,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate(float dt) override;
     void OnDestroy() override;
 

@@ -99,9 +99,9 @@ protected:
     /// button to be there to press.
     void CloseEndPages() {
         for (int i = 0; i < 600; ++i) {
-            const char* button = driver->Find("GetItemPanel/window")     ? "GetItemPanel/window/btnClose"
-                                 : driver->Find("GetGameGift/window")    ? "GetGameGift/window/buttons/btnCancel"
-                                                                         : nullptr;
+            const char* button = driver->Find("GetItemPanel/window")  ? "GetItemPanel/window/btnClose"
+                                 : driver->Find("GetGameGift/window") ? "GetGameGift/window/buttons/btnCancel"
+                                                                      : nullptr;
             if (!button && i > 120) break;
             try {
                 if (button) driver->TapObject(button);

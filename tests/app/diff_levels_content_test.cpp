@@ -31,7 +31,8 @@ protected:
             }
             // The level name is the scene's name without its first five characters ("Main_").
             const std::string name = scene.substr(5);
-            engine::Node node = engine::content::ReadYamlFile((contentDir / (dataFile->text() + ".yaml")).string(), name);
+            engine::Node node =
+                engine::content::ReadYamlFile((contentDir / (dataFile->text() + ".yaml")).string(), name);
             auto level = data::ReadDiffGameLevelInfo(rt, node, name);
             auto picture = session->templates().Instantiate(level->levelTemplate);
             for (auto& fault : modes::CheckDiffLevel(*level, *picture)) faults.push_back(std::move(fault));

@@ -193,6 +193,10 @@ def kitchen():
     counter, shelf = 537, 322
     things = {
         "window": Thing("scenery/window", 170, 150, 0.55),
+        "cactus": standing("objects/cactus", 170, 246, 0.5),
+        "frame": Thing("objects/picture_frame", 545, 115, 0.8),
+        "plant": standing("objects/potted_plant", 1150, 357, 0.7),
+        "sponge": standing("objects/sponge", 235, counter, 0.6),
         "shelf": Thing("scenery/wall_shelf", 420, 350, 0.8),
         "jam": standing("objects/jam_jar", 330, shelf, 0.9),
         "honey": standing("objects/honey_jar", 410, shelf, 0.9),

@@ -27,11 +27,12 @@ float ErrorLock::FillAt(float elapsed, float seconds) {
     return std::clamp(1 - elapsed / seconds, 0.f, 1.f);
 }
 
-bool ErrorLock::Miss(engine::Component& owner, engine::Object& parent, const std::string& markerTemplate,
-                     glm::vec2 pos, float seconds) {
+bool ErrorLock::Miss(engine::Component& owner, engine::Object& parent, const std::string& markerTemplate, glm::vec2 pos,
+                     float seconds) {
     if (locked_) return false;
     engine::Runtime& rt = owner.runtime();
-    if (data::SoundManager::ready(rt)) data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).errorSound);
+    if (data::SoundManager::ready(rt))
+        data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).errorSound);
     locked_ = true;
     elapsed_ = 0;
     marker_.Reset();

@@ -32,8 +32,11 @@ void DiffGameBottomPanelScript::OnCreate() {
             group->alpha = 0;
             engine::Ref<engine::ui::CanvasGroup> g(group);
             tweens
-                .Float([g] { return g ? g->alpha : 0.f; }, [g](float a) { if (g) g->alpha = a; }, alpha, kIntroSeconds,
-                       lifetime())
+                .Float([g] { return g ? g->alpha : 0.f; },
+                       [g](float a) {
+                           if (g) g->alpha = a;
+                       },
+                       alpha, kIntroSeconds, lifetime())
                 .SetDelay(kIntroDelay)
                 .SetEase(engine::Ease::OutCubic);
         }

@@ -30,8 +30,7 @@ void DiffGameItemScript::OnDestroy() {
     auto& dic = Registry::Of(runtime()).itemDic;
     auto it = dic.find(name());
     if (it == dic.end()) return;
-    std::erase_if(it->second,
-                  [this](const engine::Ref<engine::Object>& r) { return !r || r.get() == &object(); });
+    std::erase_if(it->second, [this](const engine::Ref<engine::Object>& r) { return !r || r.get() == &object(); });
 }
 
 }  // namespace modes

@@ -95,8 +95,8 @@ void DiffGameRootScript::OnCreate() {
 
     // Saved names that are no difference of this level (the level was changed since) are dropped. The
     // markers go on in OnStart, once the copies' differences have registered.
-    for (const std::string& name : data::StatsManager::Of(rt).GetFGItemInfo<std::string>(FindingType::ItemDiff,
-                                                                                        LevelName())) {
+    for (const std::string& name :
+         data::StatsManager::Of(rt).GetFGItemInfo<std::string>(FindingType::ItemDiff, LevelName())) {
         if (!InfoOf(name) || std::find(s.completeSet.begin(), s.completeSet.end(), name) != s.completeSet.end())
             continue;
         s.completeSet.push_back(name);
@@ -172,8 +172,8 @@ void DiffGameRootScript::OnCorrect(const std::string& name, bool isReset) {
                        .From(glm::vec3(scale * kFoundMarkerStartScale, scale * kFoundMarkerStartScale, 1))
                        .SetEase(engine::Ease::OutCubic));
         if (auto* look = marker.GetInChildren<engine::render::SpriteRenderer>())
-            pop.Join(tweens.Fade(*look, 1, kFoundMarkerSeconds).From(glm::vec4(look->color.r, look->color.g,
-                                                                              look->color.b, 0))
+            pop.Join(tweens.Fade(*look, 1, kFoundMarkerSeconds)
+                         .From(glm::vec4(look->color.r, look->color.g, look->color.b, 0))
                          .SetEase(engine::Ease::OutCubic));
     }
     if (isReset) return;

@@ -56,7 +56,8 @@ std::vector<std::string> CheckDiffLevel(const data::DiffGameLevelInfo& level, co
         if (!infos.count(name)) fault(fmt::format("the picture's '{}' is no difference of the level", name));
         const auto* sprite = child->Get<engine::render::SpriteRenderer>();
         if (!sprite || !sprite->sprite) fault(fmt::format("the difference '{}' draws nothing", name));
-        if (!child->Get<engine::physics::Collider2D>()) fault(fmt::format("the difference '{}' takes no touches", name));
+        if (!child->Get<engine::physics::Collider2D>())
+            fault(fmt::format("the difference '{}' takes no touches", name));
         if (!child->Get<DiffGameItemScript>())
             fault(fmt::format("the difference '{}' carries no DiffGameItemScript", name));
         Box box;

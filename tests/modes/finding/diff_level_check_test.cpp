@@ -55,11 +55,17 @@ struct Breakage {
 
 TEST(DiffLevelCheck, EachBrokenConventionIsReportedWithTheLevel) {
     const Breakage cases[] = {
-        {"item without object", [](Level& l) { l.info.itemInfos.push_back({"sock", Sprite()}); },
+        {"item without object",
+         [](Level& l) {
+             l.info.itemInfos.push_back({"sock", Sprite()});
+         },
          "level '找不同_测试': the difference 'sock' is not in the picture"},
         {"object without item", [](Level& l) { l.info.itemInfos.pop_back(); },
          "level '找不同_测试': the picture's 'hat' is no difference of the level"},
-        {"name used twice", [](Level& l) { l.Add("cup", {0, 2}); },
+        {"name used twice",
+         [](Level& l) {
+             l.Add("cup", {0, 2});
+         },
          "level '找不同_测试': the difference 'cup' is listed twice"},
         {"no sprite", [](Level& l) { l.info.itemInfos[0].itemSprite = nullptr; },
          "level '找不同_测试': the difference 'cup' has no sprite"},
@@ -67,7 +73,10 @@ TEST(DiffLevelCheck, EachBrokenConventionIsReportedWithTheLevel) {
          "level '找不同_测试': the difference 'hat' takes no touches"},
         {"no item script", [](Level& l) { l.picture->ChildAt(0).Get<DiffGameItemScript>()->Destroy(); },
          "level '找不同_测试': the difference 'cup' carries no DiffGameItemScript"},
-        {"overlapping", [](Level& l) { l.picture->ChildAt(1).SetLocalPosition({-1.5f, 0.2f}); },
+        {"overlapping",
+         [](Level& l) {
+             l.picture->ChildAt(1).SetLocalPosition({-1.5f, 0.2f});
+         },
          "level '找不同_测试': the differences 'cup' and 'hat' take touches at the same place"},
         {"no picture", [](Level& l) { l.picture->Get<engine::render::SpriteRenderer>()->sprite = nullptr; },
          "level '找不同_测试': the picture's root draws no picture"},

@@ -14,11 +14,11 @@ struct PanCase {
 
 TEST(DiffRules, PanStaysInsideThePictureForItsZoom) {
     const PanCase cases[] = {
-        {{2, 1}, 0.5f, {0, 0}},              // at rest the copy cannot leave the centre
-        {{-9, 9}, 1.0f, {-3.1f, 1.7f}},      // fully zoomed: half of the picture's spare width and height
-        {{1, -0.5f}, 1.0f, {1, -0.5f}},      // inside the limits nothing moves
-        {{9, 9}, 0.75f, {1.55f, 0.85f}},     // halfway: half the limits
-        {{9, 9}, 0.4f, {0, 0}},              // below rest (a shrinking tween) is still centred
+        {{2, 1}, 0.5f, {0, 0}},           // at rest the copy cannot leave the centre
+        {{-9, 9}, 1.0f, {-3.1f, 1.7f}},   // fully zoomed: half of the picture's spare width and height
+        {{1, -0.5f}, 1.0f, {1, -0.5f}},   // inside the limits nothing moves
+        {{9, 9}, 0.75f, {1.55f, 0.85f}},  // halfway: half the limits
+        {{9, 9}, 0.4f, {0, 0}},           // below rest (a shrinking tween) is still centred
     };
     for (const auto& c : cases) {
         glm::vec2 kept = ClampCopyPosition(c.asked, c.scale);

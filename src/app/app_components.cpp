@@ -10,6 +10,7 @@
 #include "framework/nodes/node_parts.h"
 #include "framework/widgets/widget_components.h"
 #include "modes/finding/diff_components.h"
+#include "modes/finding/finding_components.h"
 #include "rewards/reward_components.h"
 
 namespace app {
@@ -21,6 +22,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     framework::RegisterWidgetComponents(types);
     framework::RegisterNodeComponents(types);
     rewards::RegisterRewardComponents(types);
+    modes::RegisterFindingComponents(types);
     modes::RegisterDiffGameComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }

@@ -1,4 +1,5 @@
 #include "framework/assets/data_object.h"
+#include "framework/assets/template_library.h"
 
 #include "framework/init/init_dispatcher.h"
 
@@ -99,7 +100,7 @@ void AddressableAsset_Template::SetLibrary(engine::Runtime& runtime, engine::con
     runtime.Slot<TemplateSlot>().library = templates;
 }
 
-engine::content::TemplateLibrary* AddressableAsset_Template::Library(engine::Runtime& runtime) {
+engine::content::TemplateLibrary* TemplateLibraryOf(engine::Runtime& runtime) {
     return runtime.Slot<TemplateSlot>().library;
 }
 

@@ -125,8 +125,6 @@ public:
     static engine::Object* UiRoot(engine::Runtime& runtime);
     /// The library that builds instances, per runtime (RegisterContentKinds sets it).
     static void SetLibrary(engine::Runtime& runtime, engine::content::TemplateLibrary* templates);
-    /// That library, or null before it is set; play screens build their markers and pictures with it.
-    static engine::content::TemplateLibrary* Library(engine::Runtime& runtime);
 
     int InstantiateOrder() const override { return sortingOrder; }
     /// Keeps the asset; a persistent entry also makes, at once, an instance at the top of the tree that

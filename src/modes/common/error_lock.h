@@ -1,35 +1,41 @@
 #pragma once
-// The lock after a wrong tap on a level's picture, shared by the play screens: the error sound, a miss
-// marker at the tap whose fill runs down from 1 to 0, and no judging until the time has run out.
+// The lock that follows a miss on a play screen: a miss marker whose ring empties as the lock runs out,
+// and taps dropped meanwhile. The hidden-object levels and the spot-the-difference level share it.
 //
-//   if (!lock.locked()) lock.Miss(*this, object(), errorTemplate, pos, setting.GameErrorSuspendTime);
+//   lock.Start(runtime(), marker, fill, setting.GameErrorSuspendTime, lifetime());
+//   if (lock.locked()) return;  // in the tap gate
 //
-// The marker is a template; the first Fillable on it or below it (a Filled image) shows the countdown.
-// The countdown runs on game time, once per frame, and ends with the owning component: destroying the
-// owner mid-lock leaves nothing running. Main thread only.
-#include <string>
-
-#include <glm/glm.hpp>
-
-#include "engine/scene/component.h"
+// Start places nothing: the caller builds the marker where it belongs. From the next frame on, the fill
+// (when given) shows ErrorFillAmount of the time passed; once `seconds` have passed the marker is destroyed
+// and the lock opens. A Start while locked replaces the running countdown (and destroys its marker).
+// Everything is bound to `owner`: when it ends, the countdown stops and the lock stays as it was. Main
+// thread only.
+#include "engine/core/lifetime.h"
 #include "engine/scene/ref.h"
 
+namespace engine {
+class Fillable;
+class Object;
+class Runtime;
+}  // namespace engine
+
 namespace modes {
+
+/// The marker's fill `elapsed` seconds into a lock of `seconds`: 1 at the miss, 0 when it opens.
+float ErrorFillAmount(float elapsed, float seconds);
 
 class ErrorLock {
 public:
     bool locked() const { return locked_; }
+    /// Seconds since the last miss (the countdown's own clock).
+    float elapsed() const { return elapsed_; }
 
-    /// Starts a miss: sound, marker from `markerTemplate` under `parent` at world position `pos`, fill 1,
-    /// locked for `seconds`. Does nothing and returns false while locked. An empty template shows no
-    /// marker; the lock still holds.
-    bool Miss(engine::Component& owner, engine::Object& parent, const std::string& markerTemplate, glm::vec2 pos,
-              float seconds);
-
-    /// The fill a countdown shows `elapsed` seconds into a lock of `seconds` (1 at the start, 0 at the end).
-    static float FillAt(float elapsed, float seconds);
+    void Start(engine::Runtime& runtime, engine::Object& marker, engine::Fillable* fill, float seconds,
+               engine::Lifetime& owner);
 
 private:
+    void Open();
+
     bool locked_ = false;
     float elapsed_ = 0;
     engine::Ref<engine::Object> marker_;

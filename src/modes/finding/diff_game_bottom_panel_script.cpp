@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "ads/advertisment_manager.h"
 #include "data/rules/stats_manager.h"
 #include "data/save/save_handler.h"
 #include "engine/anim/tween.h"
@@ -47,17 +46,17 @@ void DiffGameBottomPanelScript::OnCreate() {
             return m.type == framework::EventType::FGStart && m.FGType == framework::FindingType::ItemDiff;
         })
         .Subscribe(*this, [this, &rt] {
-            RefreshButton();
+            magnifier_.Refresh();
             const auto& stats = data::StatsManager::Of(rt);
             progress_ = ProgressOf(stats.FGFoundTargetCount, stats.FGTotalTargetCount);
             if (progressImg) progressImg->SetValue(progress_, false);
             WriteCount();
         });
 
-    if (diffAD.diffTipButton) {
-        magnifier_.ArmIdleShake(*this, diffAD.diffTipButton->object());
-        diffAD.diffTipButton->OnClick([this] { OnTipButton(); }, lifetime());
-    }
+    magnifier_.Start(
+        *this, {diffAD.diffTipButton, diffAD.tipsCount, diffAD.adIcon},
+        {kHintPosition, kKeyGrantPosition, kPressShakeStrength},
+        [&rt] { return DiffGameRootScript::RemainItemsCount(rt) > 0; }, [&rt] { DiffGameRootScript::GetHelp(rt); });
 }
 
 void DiffGameBottomPanelScript::WriteCount() {
@@ -67,21 +66,9 @@ void DiffGameBottomPanelScript::WriteCount() {
     if (text->text != shown) text->SetText(std::move(shown));
 }
 
-void DiffGameBottomPanelScript::RefreshButton() {
-    engine::Runtime& rt = runtime();
-    int keys = data::StatsManager::Of(rt).GetItemCount(data::ItemType::Key);
-    Magnifier::Refresh(rt, diffAD.diffTipButton ? &diffAD.diffTipButton->object() : nullptr, diffAD.tipsCount.get(),
-                       diffAD.adIcon.get(), keys);
-}
-
 void DiffGameBottomPanelScript::OnUpdate(float dt) {
     engine::Runtime& rt = runtime();
     if (!data::SaveHandler::Of(rt).loaded()) return;
-    int keys = data::StatsManager::Of(rt).GetItemCount(data::ItemType::Key);
-    if (keys != shownKeys_) {
-        shownKeys_ = keys;
-        RefreshButton();
-    }
     const auto& stats = data::StatsManager::Of(rt);
     progress_ = ProgressOf(stats.FGFoundTargetCount, stats.FGTotalTargetCount);
     if (progressImg) progressImg->SetValue(StepProgressSlider(progressImg->value(), progress_, dt), false);
@@ -89,27 +76,7 @@ void DiffGameBottomPanelScript::OnUpdate(float dt) {
 }
 
 void DiffGameBottomPanelScript::OnTipButton() {
-    engine::Runtime& rt = runtime();
-    if (!diffAD.diffTipButton) return;
-    engine::Object& button = diffAD.diffTipButton->object();
-    magnifier_.ArmIdleShake(*this, button);
-    Magnifier::PressShake(rt, button);
-    auto& stats = data::StatsManager::Of(rt);
-    if (stats.GetItemCount(data::ItemType::Key) <= 0) {
-        ads::RewardVideoRequest request;
-        request.grant = [&rt] {
-            data::StatsManager::Of(rt).AddItem(kKeyGrantPosition, true, {{data::ItemType::Key, 1}});
-        };
-        request.onScreen = [this] { RefreshButton(); };
-        request.screen = lifetime().Watch();
-        ads::AdvertismentManager::Of(rt).ShowRV(std::move(request), kVideoPosition);
-        return;
-    }
-    // A key buys a hint only while something is left to find.
-    if (DiffGameRootScript::RemainItemsCount(rt) <= 0) return;
-    stats.UseItem(data::ItemType::Key, kHintPosition);
-    DiffGameRootScript::GetHelp(rt);
-    RefreshButton();
+    magnifier_.Press();
 }
 
 }  // namespace modes

@@ -3,7 +3,8 @@
 // and the magnifier. A hint costs one key ("找不同_提示") and points at both copies of the first
 // difference not found yet; with no keys the magnifier offers a reward video ("freemagnifier") that
 // grants one key ("找不同_获取钥匙", shown on the items-received page). With nothing left to find, a press
-// spends nothing. The counts come from the level rules (StatsManager), set on FGStart.
+// spends nothing. The counts come from the level rules (StatsManager), set on FGStart; the button is the
+// shared Magnifier's.
 //
 // The bar slides up and fades in kIntroDelay after it is created; the slider climbs towards the share
 // found at kProgressRisePerSecond. Everything it starts ends with it. Main thread only.
@@ -43,9 +44,10 @@ public:
         }
     };
 
-    static constexpr const char* kVideoPosition = "freemagnifier";
     static constexpr const char* kKeyGrantPosition = "找不同_获取钥匙";
     static constexpr const char* kHintPosition = "找不同_提示";
+    /// A press shakes the button harder than the idle shake.
+    static constexpr float kPressShakeStrength = 0.3f;
     static constexpr float kIntroDelay = 0.5f;
     static constexpr float kIntroSeconds = 0.5f;
 
@@ -55,7 +57,7 @@ public:
     engine::Ref<engine::text::Text> text;
     DiffTipClass diffAD;
 
-    /// The magnifier's press.
+    /// The magnifier's press (the button runs it too).
     void OnTipButton();
 
     static void Describe(auto& s) {
@@ -71,12 +73,10 @@ protected:
     void OnUpdate(float dt) override;
 
 private:
-    void RefreshButton();
     void WriteCount();
 
     Magnifier magnifier_;
     float progress_ = 0;
-    int shownKeys_ = -1;
 };
 
 }  // namespace modes

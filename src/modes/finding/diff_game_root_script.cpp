@@ -5,6 +5,7 @@
 
 #include "data/rules/stats_manager.h"
 #include "data/settings/game_setting.h"
+#include "data/sound/sound_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/content/templates.h"
 #include "engine/core/log.h"
@@ -13,10 +14,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/runtime.h"
-#include "framework/assets/data_object.h"
+#include "framework/assets/template_library.h"
 #include "framework/messages/event_message.h"
 #include "framework/widgets/mask_panel_script.h"
 #include "framework/widgets/tip_panel_script.h"
+#include "modes/finding/cam_controller.h"
 #include "modes/finding/diff_game_item_script.h"
 #include "modes/finding/diff_game_pointer_event_script.h"
 #include "modes/finding/diff_level_check.h"
@@ -30,10 +32,17 @@ using framework::EventMessage;
 using framework::EventType;
 using framework::FindingType;
 
-/// The camera the level is seen through: the topmost one of the tree.
+/// The camera the level is seen through: the map camera's (the tree's first camera when no map is shown).
 engine::render::Camera* ViewCamera(engine::Runtime& rt) {
-    auto cameras = engine::physics::CamerasTopFirst(rt.root());
-    return cameras.empty() ? nullptr : const_cast<engine::render::Camera*>(cameras.front());
+    return CamController::cam(rt);
+}
+
+engine::Fillable* FindFillable(engine::Object& o) {
+    for (const auto& c : o.components())
+        if (auto* f = dynamic_cast<engine::Fillable*>(c.get())) return f;
+    for (const auto& ch : o.children())
+        if (auto* f = FindFillable(*ch)) return f;
+    return nullptr;
 }
 
 bool IsNarrow(engine::Runtime& rt) {
@@ -75,7 +84,7 @@ void DiffGameRootScript::OnCreate() {
     s.currentGame = game_;
     s.completeSet.clear();
     s.startScaling = false;
-    auto* library = framework::AddressableAsset_Template::Library(rt);
+    auto* library = framework::TemplateLibraryOf(rt);
     if (!game_ || !library || !root1 || !root2) {
         engine::log::Error("{}: no level to show (level data, templates or anchors missing)", object().path());
         return;
@@ -157,9 +166,9 @@ void DiffGameRootScript::Judge(const EventMessage& m) {
 void DiffGameRootScript::OnCorrect(const std::string& name, bool isReset) {
     engine::Runtime& rt = runtime();
     const data::DiffGameItemInfo* info = InfoOf(name);
-    auto* library = framework::AddressableAsset_Template::Library(rt);
+    auto* library = framework::TemplateLibraryOf(rt);
     if (!info || !library) return;
-    float scale = FoundMarkerScale(info->itemSprite ? info->itemSprite->size : glm::vec2(kCorrectSpriteSize));
+    float scale = DiffMarkerScale(info->itemSprite ? info->itemSprite->size : glm::vec2(kDiffCorrectSpriteSize));
     for (engine::Object* target : DiffGameItemScript::Registry::Of(rt).ObjectsOf(name)) {
         engine::Object& marker = library->InstantiateUnder(correctTemplate, *target);
         marker.SetScale(glm::vec3(scale, scale, 1));
@@ -193,10 +202,16 @@ void DiffGameRootScript::OnCorrect(const std::string& name, bool isReset) {
 }
 
 void DiffGameRootScript::OnError(glm::vec3 pos) {
+    if (errorLock_.locked()) return;
     engine::Runtime& rt = runtime();
+    if (data::SoundManager::ready(rt))
+        data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).errorSound);
+    auto* library = framework::TemplateLibraryOf(rt);
+    if (!library) return;
+    engine::Object& marker = library->InstantiateUnder(errorTemplate, object());
+    marker.SetWorldPosition(glm::vec2(pos));
     const auto& setting = data::GameSetting::Main(rt);
-    float seconds = setting ? setting->GameErrorSuspendTime : 0;
-    errorLock_.Miss(*this, object(), errorTemplate, glm::vec2(pos), seconds);
+    errorLock_.Start(rt, marker, FindFillable(marker), setting ? setting->GameErrorSuspendTime : 0, lifetime());
 }
 
 void DiffGameRootScript::OnUpdate(float) {
@@ -256,7 +271,7 @@ void DiffGameRootScript::GetHelp(engine::Runtime& runtime) {
         auto objects = DiffGameItemScript::Registry::Of(runtime).ObjectsOf(info.name);
         if (objects.size() < 2) break;
         glm::vec3 p1{objects[0]->WorldPosition(), 0}, p2{objects[1]->WorldPosition(), 0};
-        glm::vec2 size = info.itemSprite ? info.itemSprite->size : glm::vec2(kCorrectSpriteSize);
+        glm::vec2 size = info.itemSprite ? info.itemSprite->size : glm::vec2(kDiffCorrectSpriteSize);
         framework::TipPanelScript::ShowTip(runtime, p1, p2, size, info.name, [&runtime](engine::Object& hit) {
             EventMessage m;
             m.type = EventType::PointerClick;

@@ -14,8 +14,8 @@ inline constexpr glm::vec2 kDiffPanLimits{6.2f, 3.4f};
 /// The copies' zoom range; at the resting scale (the smallest) the whole picture fills its frame.
 inline constexpr float kDiffMinScale = 0.5f;
 inline constexpr float kDiffMaxScale = 1.0f;
-/// A found marker's sprite is this many pixels across at scale 1.
-inline constexpr float kCorrectSpriteSize = 100;
+/// A spot-the-difference found marker's ring is this many pixels across at scale 1.
+inline constexpr float kDiffCorrectSpriteSize = 100;
 /// How fast the progress slider climbs, in fractions of the bar per second.
 inline constexpr float kProgressRisePerSecond = 0.2f;
 
@@ -31,9 +31,9 @@ inline float PinchScale(float startScale, float distance, float startDistance) {
     return std::clamp(startScale * distance / startDistance, kDiffMinScale, kDiffMaxScale);
 }
 
-/// The found marker's scale for a difference whose sprite measures `spritePixels`.
-inline float FoundMarkerScale(glm::vec2 spritePixels) {
-    return std::max(spritePixels.x, spritePixels.y) / kCorrectSpriteSize;
+/// The found marker's scale for a difference whose sprite measures `spritePixels`: the ring goes round it.
+inline float DiffMarkerScale(glm::vec2 spritePixels) {
+    return std::max(spritePixels.x, spritePixels.y) / kDiffCorrectSpriteSize;
 }
 
 /// Found over total, 0..1; a level with nothing to find shows an empty bar.

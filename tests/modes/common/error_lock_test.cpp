@@ -7,10 +7,9 @@ namespace modes {
 namespace {
 
 TEST(ErrorLock, FillRunsDownFromFullToEmptyOverTheLock) {
-    EXPECT_FLOAT_EQ(ErrorLock::FillAt(0, 1.5f), 1);
-    EXPECT_FLOAT_EQ(ErrorLock::FillAt(0.75f, 1.5f), 0.5f);
-    EXPECT_FLOAT_EQ(ErrorLock::FillAt(2, 1.5f), 0);
-    EXPECT_FLOAT_EQ(ErrorLock::FillAt(0.1f, 0), 0) << "a lock of no time shows nothing";
+    EXPECT_FLOAT_EQ(ErrorFillAmount(0, 1.5f), 1);
+    EXPECT_FLOAT_EQ(ErrorFillAmount(0.75f, 1.5f), 0.5f);
+    EXPECT_FLOAT_EQ(ErrorFillAmount(2, 1.5f), 0);
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ TEST(DiffRules, PinchFollowsTheFingersWithinTheZoomRange) {
 }
 
 TEST(DiffRules, FoundMarkerCoversTheLargerSideOfTheDifference) {
-    EXPECT_FLOAT_EQ(FoundMarkerScale({120, 80}), 1.2f);
-    EXPECT_FLOAT_EQ(FoundMarkerScale({60, 150}), 1.5f);
+    EXPECT_FLOAT_EQ(DiffMarkerScale({120, 80}), 1.2f);
+    EXPECT_FLOAT_EQ(DiffMarkerScale({60, 150}), 1.5f);
 }
 
 TEST(DiffRules, ProgressIsTheShareFoundAndEmptyWithNothingToFind) {

@@ -9,8 +9,15 @@
 #include "framework/framework_components_init.h"
 #include "framework/nodes/node_parts.h"
 #include "framework/widgets/widget_components.h"
+#include "meta/achievements/achievements_components.h"
+#include "meta/eggs/eggs_components.h"
+#include "meta/finish/finish_components.h"
+#include "meta/shop/shop_components.h"
+#include "meta/sign_in/sign_in_components.h"
+#include "modes/common/top_panel_components.h"
 #include "modes/finding/diff_components.h"
 #include "modes/finding/finding_components.h"
+#include "modes/puzzle/puzzle_components.h"
 #include "rewards/reward_components.h"
 
 namespace app {
@@ -24,6 +31,13 @@ void RegisterComponents(engine::TypeRegistry& types) {
     rewards::RegisterRewardComponents(types);
     modes::RegisterFindingComponents(types);
     modes::RegisterDiffGameComponents(types);
+    modes::RegisterTopPanelComponents(types);
+    meta::RegisterFinishComponents(types);
+    meta::RegisterShopComponents(types);
+    meta::RegisterEggComponents(types);
+    meta::RegisterSignInComponents(types);
+    meta::RegisterAchievementComponents(types);
+    modes::RegisterPuzzleComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "app/session_fixture.h"
@@ -55,13 +56,16 @@ protected:
         ASSERT_TRUE(title) << scene;
         data::LevelTitleInfo::currentLevel(rt()) = title;
         ASSERT_TRUE(framework::SceneManagementSystem::EnterScene(rt(), scene));
-        std::string name = title->levelDataName();
-        for (int i = 0; i < 900; ++i) {
+        WaitForLevel(*title);
+    }
+    void WaitForLevel(const data::LevelTitleInfo& title) {
+        const std::string name = title.levelDataName();
+        auto shown = [&] { return level().currentGame && level().currentGame->name == name && level().tr1; };
+        for (int i = 0; i < 900 && !shown(); ++i) {
             driver->Frames(1);
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-            if (level().currentGame && level().currentGame->name == name && level().tr1) break;
         }
-        ASSERT_TRUE(level().currentGame && level().currentGame->name == name) << "entered " << scene;
+        ASSERT_TRUE(shown()) << "entered " << title.levelSceneName << ", in " << session->sceneName();
         driver->Wait(DiffGameRootScript::kIntroDelay + DiffGameRootScript::kIntroSeconds + 0.2);
     }
 
@@ -94,23 +98,38 @@ protected:
         engine::Object* o = driver->Find("DiffGameBottomPanel/bar/count");
         return o ? o->Require<engine::text::Text>().text : "<no bar>";
     }
-    /// Closes what the end of a level opens, as a player does: the items-received page of a won hammer,
-    /// then the end-of-level gift, declined. Pages open with a short animation; a player waits for the
-    /// button to be there to press.
-    void CloseEndPages() {
-        for (int i = 0; i < 600; ++i) {
-            const char* button = driver->Find("GetItemPanel/window")  ? "GetItemPanel/window/btnClose"
-                                 : driver->Find("GetGameGift/window") ? "GetGameGift/window/buttons/btnCancel"
-                                                                      : nullptr;
-            if (!button && i > 120) break;
+    /// Taps what is on top at the end of a level, as a player does, until `done`: the items-received page
+    /// (a won hammer) is closed, the level-up key offer and the end-of-level gift declined, and on the finish
+    /// panel, once it has counted its stars in, `finishButton` pressed (none: the panel is left open).
+    void FinishLevel(const char* finishButton, const std::function<bool()>& done) {
+        int panelFrames = 0;
+        for (int i = 0; i < 1800 && !done(); ++i) {
+            const bool panel = driver->Find("LevelFinishPanel/window/buttons") != nullptr;
+            panelFrames = panel ? panelFrames + 1 : 0;
+            const char* button = driver->Find("GetItemPanel/window")          ? "GetItemPanel/window/btnClose"
+                                 : driver->Find("GetMoreKey/window")          ? "GetMoreKey/window/buttons/btnCancel"
+                                 : driver->Find("GetGameGift/window")         ? "GetGameGift/window/buttons/btnCancel"
+                                 : panel && panelFrames > 120 && finishButton ? finishButton
+                                                                              : nullptr;
             try {
-                if (button) driver->TapObject(button);
+                // A player looks at what the tap did before tapping again.
+                if (button) {
+                    driver->TapObject(button);
+                    driver->Wait(0.5);
+                    panelFrames = 0;
+                }
             } catch (const std::exception&) {
             }
             driver->Frames(1);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        EXPECT_FALSE(driver->Find("GetGameGift/window")) << "the gift page has closed";
-        EXPECT_FALSE(driver->Find("GetItemPanel/window")) << "the items-received page has closed";
+        EXPECT_TRUE(done()) << "the level's end came to a close";
+    }
+    void CloseEndPages() {
+        FinishLevel(nullptr, [this] {
+            return driver->Find("LevelFinishPanel/window/buttons") && !driver->Find("GetItemPanel/window") &&
+                   !driver->Find("GetGameGift/window") && !driver->Find("GetMoreKey/window");
+        });
     }
 
     std::vector<EventMessage> heard;
@@ -120,11 +139,13 @@ TEST_F(DiffGamePlay, EveryLevelPlaysToItsEndByTouchInBothPictures) {
     Start();
     auto titles = Titles();
     ASSERT_EQ(titles.size(), 6u);
+    Enter(titles.front()->levelSceneName);
     int hammerLevels = 0;
-    for (const auto& title : titles) {
+    for (std::size_t n = 0; n < titles.size(); ++n) {
+        const auto& title = titles[n];
         SCOPED_TRACE(title->levelSceneName);
         heard.clear();
-        Enter(title->levelSceneName);
+        if (n > 0) WaitForLevel(*title);
         auto game = level().currentGame;
         const int total = static_cast<int>(game->itemInfos.size());
         EXPECT_GE(total, 5);
@@ -144,6 +165,11 @@ TEST_F(DiffGamePlay, EveryLevelPlaysToItsEndByTouchInBothPictures) {
             ++hammerLevels;
             EXPECT_TRUE(stats().isDiffGameGetHammer(game->name));
         }
+        // On from the finish panel, as a player goes (after the last level it leads home).
+        FinishLevel("LevelFinishPanel/window/buttons/rightButton", [this] { return Heard(EventType::FGEnd) > 0; });
+        driver->Frames(2);
+        EXPECT_EQ(Heard(EventType::FGEnd), 1) << "the level has ended";
+        EXPECT_FALSE(driver->Find("LevelFinishPanel/window")) << "the panel went with its level";
     }
     EXPECT_EQ(hammerLevels, 2);
     EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
@@ -218,11 +244,15 @@ TEST_F(DiffGamePlay, TheMagnifierSpendsAKeyOnlyWhileSomethingIsLeftToFind) {
     driver->Wait(1.5);
     EXPECT_EQ(level().completeSet, std::vector<std::string>{game->itemInfos[0].name});
 
-    for (std::size_t i = 1; i < game->itemInfos.size(); ++i) TapSpot(game->itemInfos[i].name, 0);
-    CloseEndPages();
+    for (std::size_t i = 1; i + 1 < game->itemInfos.size(); ++i) TapSpot(game->itemInfos[i].name, 0);
+    // The last one found, and at once the magnifier, before the level's end comes up: nothing is left to
+    // point at, and that costs nothing.
+    driver->Tap(ScreenOf(Spot(game->itemInfos.back().name, 0).WorldPosition()));
     const int before = stats().GetItemCount(data::ItemType::Key);
+    ASSERT_GT(before, 0);
     driver->TapObject("DiffGameBottomPanel/bar/btnTip");
     driver->Wait(1);
+    EXPECT_EQ(DiffGameRootScript::RemainItemsCount(rt()), 0);
     EXPECT_EQ(stats().GetItemCount(data::ItemType::Key), before) << "nothing left to point at costs nothing";
     EXPECT_FALSE(driver->Find("TipPanel/background"));
 }

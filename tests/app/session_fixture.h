@@ -6,9 +6,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/session.h"
+#include "engine/assets/loader.h"
 #include "engine/core/log.h"
 #include "engine/driver/driver.h"
 #include "engine/runtime/runtime.h"
@@ -82,8 +82,9 @@ protected:
     std::unique_ptr<engine::driver::Driver> driver;
 
 private:
-    // Loads finish on the loader's workers; frames alone may outrun them.
-    static void WaitForLoads() { std::this_thread::sleep_for(std::chrono::microseconds(200)); }
+    // Loads finish on the loader's workers; frames alone may outrun them, so each frame waits for the
+    // loads started so far, as the driver does.
+    void WaitForLoads() { session->runtime().loader().Settle(); }
 };
 
 }  // namespace app::testing

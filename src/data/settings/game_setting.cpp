@@ -52,11 +52,15 @@ using NodeBox = framework::AssetBox<engine::Node>;
 void Publish(engine::Runtime& runtime, const std::shared_ptr<GameSetting>& settings) {
     State(runtime).main = settings;
     CatalogueSettings& c = CatalogueSettings::Of(runtime);
-    c.targetFindingGameHomeScene = settings->targetFindingGameHomeScene;
-    c.normalfindingGameHomeScene = settings->normalfindingGameHomeScene;
-    c.bsfindingGameHomeScene = settings->bsfindingGameHomeScene;
-    c.puzzleGameHomeScene = settings->puzzleGameHomeScene;
-    c.diffGameHomeScene = settings->diffGameHomeScene;
+    // A mode whose home is not built yet sends its levels back to the first scene rather than nowhere.
+    auto home = [&settings](const std::shared_ptr<framework::SceneInfo>& scene) {
+        return scene ? scene : settings->FirstScene;
+    };
+    c.targetFindingGameHomeScene = home(settings->targetFindingGameHomeScene);
+    c.normalfindingGameHomeScene = home(settings->normalfindingGameHomeScene);
+    c.bsfindingGameHomeScene = home(settings->bsfindingGameHomeScene);
+    c.puzzleGameHomeScene = home(settings->puzzleGameHomeScene);
+    c.diffGameHomeScene = home(settings->diffGameHomeScene);
     c.playerTitles = settings->playerTitles;
 }
 

@@ -104,6 +104,10 @@ engine::content::TemplateLibrary* TemplateLibraryOf(engine::Runtime& runtime) {
     return runtime.Slot<TemplateSlot>().library;
 }
 
+engine::content::TemplateLibrary* AddressableAsset_Template::Library(engine::Runtime& runtime) {
+    return runtime.Slot<TemplateSlot>().library;
+}
+
 std::unique_ptr<engine::Object> AddressableAsset_Template::Build() const {
     auto tpl = Asset.As<TemplateAsset>();
     if (!tpl) throw engine::ContentError("template entry '" + name() + "': its asset is not a template");

@@ -125,6 +125,8 @@ public:
     static engine::Object* UiRoot(engine::Runtime& runtime);
     /// The library that builds instances, per runtime (RegisterContentKinds sets it).
     static void SetLibrary(engine::Runtime& runtime, engine::content::TemplateLibrary* templates);
+    /// That library, or null before it is set. Screens that place templates of their own use it.
+    static engine::content::TemplateLibrary* Library(engine::Runtime& runtime);
 
     int InstantiateOrder() const override { return sortingOrder; }
     /// Keeps the asset; a persistent entry also makes, at once, an instance at the top of the tree that

@@ -10,7 +10,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "data/catalogue/catalogue_entries.h"
@@ -19,6 +18,7 @@
 #include "data/sound/effect_manager.h"
 #include "data/support/fake_host.h"
 #include "data/support/saved_run.h"
+#include "engine/assets/loader.h"
 #include "engine/content/yaml_reader.h"
 #include "engine/render/sprite_source.h"
 #include "framework/scenes/scene_framework.h"
@@ -89,11 +89,12 @@ public:
     }
     void Step(int frames = 1, float dt = 0.1f) { run.Step(frames, dt); }
     /// Steps frames of dt until done() holds, at most `frames` of them; whether it came to hold. Loads
-    /// finish on worker threads, so each frame also gives them a moment.
+    /// finish on worker threads; each frame first waits for those started so far, as the driver does, so
+    /// the count of frames does not depend on the machine's speed.
     bool StepUntil(const std::function<bool()>& done, int frames = 500, float dt = 1.f / 60) {
         for (int i = 0; i < frames && !done(); ++i) {
+            rt().loader().Settle();
             run.Step(1, dt);
-            if (!done()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
     }

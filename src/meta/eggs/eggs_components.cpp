@@ -1,0 +1,26 @@
+#include "meta/eggs/eggs_components.h"
+
+#include "data/language/language_components.h"
+#include "engine/anim/clip_player.h"
+#include "engine/render/sprite_source.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/schema.h"
+#include "engine/text/text_widget.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/slider.h"
+#include "framework/animation/activation_animation.h"
+#include "meta/eggs/item_progress.h"
+#include "meta/eggs/lucky_hammer_panel_script.h"
+#include "meta/eggs/lucky_item.h"
+
+namespace meta {
+
+void RegisterEggComponents(engine::TypeRegistry& types) {
+    types.Register<LuckyHammerPanelScript>("LuckyHammerPanelScript")
+        .Register<LuckyItem>("LuckyItem")
+        .Register<ItemProgress>("ItemProgress");
+}
+
+}  // namespace meta

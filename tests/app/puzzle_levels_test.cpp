@@ -1,0 +1,174 @@
+// Every puzzle level solved by touches and tilts alone: once straight through, and once leaving the level
+// and coming back after every step. Each step is what a player does; the test then checks that every
+// target was found and saved.
+#include <string>
+#include <vector>
+
+#include "app/session_fixture.h"
+#include "data/rules/saved_records.h"
+#include "data/rules/stats_manager.h"
+#include "engine/render/camera.h"
+#include "framework/scenes/scene_management_system.h"
+#include "modes/puzzle/puzzle_game_root_script.h"
+#include "modes/puzzle/puzzle_items.h"
+
+namespace app::testing {
+namespace {
+
+constexpr const char* kHomeScene = "Main_普通寻物";
+/// The opening chat of a level plays over the picture; a player waits for it.
+constexpr double kSettle = 8;
+
+struct Step {
+    enum Kind { Tap, Drag, Shake, TiltDown } kind;
+    std::string object;
+    std::string onto;  // Drag only
+    int times = 1;
+};
+
+struct Level {
+    std::string scene;
+    std::string levelName;
+    std::vector<Step> steps;
+};
+
+const std::vector<Level>& Levels() {
+    static const std::vector<Level> levels = {
+        {"Main_花园早晨",
+         "花园早晨",
+         {{Step::Tap, "hat_straw"},
+          {Step::Tap, "tree_leaves", "", 3},
+          {Step::Tap, "kite"},
+          {Step::Tap, "shed_door"},
+          {Step::Tap, "shovel"},
+          {Step::Drag, "watering_can", "soil"},
+          {Step::Tap, "sunflower"},
+          {Step::Tap, "bush"},
+          {Step::Tap, "ball_soccer"}}},
+    };
+    return levels;
+}
+
+class PuzzleLevels : public GameRun, public ::testing::WithParamInterface<Level> {
+protected:
+    void Enter(const std::string& scene) {
+        framework::SceneManagementSystem::EnterScene(session->runtime(), scene);
+        for (int i = 0; i < 600 && !Root(); ++i) driver->Frames(1);
+        ASSERT_NE(Root(), nullptr) << "the level of " << scene << " did not open";
+        driver->Wait(kSettle);
+    }
+    void Leave() {
+        framework::SceneManagementSystem::EnterScene(session->runtime(), kHomeScene);
+        for (int i = 0; i < 600 && Root(); ++i) driver->Frames(1);
+        ASSERT_EQ(Root(), nullptr);
+        driver->Wait(0.5);
+    }
+    modes::PuzzleGameRootScript* Root() {
+        engine::Object* world = driver->Find("PuzzlePlayWorld");
+        return world ? world->Get<modes::PuzzleGameRootScript>() : nullptr;
+    }
+    /// Where the object is on the screen, through the main camera.
+    glm::vec2 ScreenOf(const std::string& name) {
+        engine::Object* o = driver->Find(name);
+        if (!o) throw std::runtime_error("nothing called " + name + " is on the screen");
+        auto* cam = session->runtime().root().GetInChildren<engine::render::Camera>();
+        return cam->WorldToScreen(o->WorldPosition(), session->runtime().screen());
+    }
+    void Play(const Step& s) {
+        switch (s.kind) {
+            case Step::Tap:
+                for (int i = 0; i < s.times; ++i) {
+                    driver->Tap(ScreenOf(s.object));
+                    driver->Wait(0.4);
+                }
+                break;
+            case Step::Drag: {
+                const glm::vec2 from = ScreenOf(s.object), to = ScreenOf(s.onto) + glm::vec2(0, 20);
+                driver->Down(0, from);
+                driver->Frames(2);
+                for (int i = 1; i <= 12; ++i) {
+                    driver->Move(0, from + (to - from) * (static_cast<float>(i) / 12));
+                    driver->Frames(1);
+                }
+                driver->Up(0);
+                driver->Wait(0.5);
+                break;
+            }
+            case Step::Shake:
+                for (int i = 0; i < 6; ++i) {
+                    driver->Tilt({i % 2 ? -2.5f : 2.5f, i % 2 ? 0.5f : -2.5f, 0});
+                    driver->Frames(3);
+                }
+                driver->Tilt({0, -1, 0});
+                driver->Wait(0.5);
+                break;
+            case Step::TiltDown:
+                driver->Tilt({0, -1.5f, 0});
+                driver->Wait(0.6);
+                driver->Tilt({0, -1, 0});
+                driver->Wait(0.5);
+                break;
+        }
+        driver->Wait(1.0);  // the star's flight
+    }
+    void ExpectAllFound(const Level& level) {
+        auto records = data::StatsManager::Of(session->runtime())
+                           .GetFGItemInfo<data::PGStatus>(framework::FindingType::PuzzleItem, level.levelName);
+        int targets = 0;
+        for (const auto& r : records)
+            if (r.type == data::PGStatus::TargetItem) {
+                ++targets;
+                EXPECT_TRUE(r.actionStatus) << r.itemName << " is not found";
+            }
+        EXPECT_GE(targets, 5);
+    }
+};
+
+TEST_P(PuzzleLevels, SolvedStraightThrough) {
+    const Level& level = GetParam();
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    Enter(level.scene);
+    for (const Step& s : level.steps) Play(s);
+    Leave();
+    ExpectAllFound(level);
+    EXPECT_TRUE(engine::log::TakeErrors().empty());
+}
+
+TEST_P(PuzzleLevels, SolvedLeavingAfterEveryStep) {
+    const Level& level = GetParam();
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    for (const Step& s : level.steps) {
+        Enter(level.scene);
+        Play(s);
+        Leave();
+    }
+    ExpectAllFound(level);
+}
+
+// A find made just before the game goes to the background and closes is there on the next start.
+TEST_P(PuzzleLevels, FindsSurviveAClose) {
+    const Level& level = GetParam();
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    Enter(level.scene);
+    Play(level.steps.front());
+    driver->Background();
+    driver->Frames(2);
+    End();
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    auto records = data::StatsManager::Of(session->runtime())
+                       .GetFGItemInfo<data::PGStatus>(framework::FindingType::PuzzleItem, level.levelName);
+    bool found = false;
+    for (const auto& r : records)
+        if (r.itemName == level.steps.front().object) found = r.actionStatus;
+    EXPECT_TRUE(found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Puzzle, PuzzleLevels, ::testing::ValuesIn(Levels()),
+                         [](const auto& info) { return "Level" + std::to_string(info.index); });
+
+}  // namespace
+}  // namespace app::testing

@@ -1,0 +1,178 @@
+// The reward panels played by touch in the whole game: a week of sign-ins, free and paid spins of the
+// lucky wheel, a golden-egg game and a title's reward.
+#include <gtest/gtest.h>
+
+#include "engine/ui/button.h"
+#include "meta/eggs/lucky_hammer_panel_script.h"
+#include "meta/eggs/lucky_item.h"
+#include "meta/panel_run.h"
+#include "meta/shop/lucky_turntable_panel_script.h"
+
+namespace meta {
+namespace {
+
+using I = data::ItemType;
+using testing::PanelRun;
+
+TEST_F(PanelRun, AWeekOfSignInsStampsEachDayAndPaysItsReward) {
+    const char* days[] = {"2030-03-04", "2030-03-05", "2030-03-06", "2030-03-07",
+                          "2030-03-08", "2030-03-09", "2030-03-10"};
+    for (int d = 0; d < 7; ++d) {
+        SCOPED_TRACE(days[d]);
+        Start(std::string(days[d]) + "T09:00:00");
+        if (d == 0) stats().FinishedTutorial(data::TutorialType::FindingGame);
+        // The first day the player opens it; from then on it greets them each new day by itself.
+        if (d == 0) Tap("button_Sign");
+        ASSERT_TRUE(Shows("SignUpPanel/window"));
+        const bool alone = d == 0;
+        EXPECT_EQ(Shows("SignUpPanel/window/buttons/btnSignUp"), alone) << "the first day signs plainly only";
+        EXPECT_EQ(Shows("SignUpPanel/window/buttons/btnSignUpRv"), !alone);
+        const int keys = stats().GetItemCount(I::Key);
+        if (d == 1) {
+            Tap("SignUpPanel/window/buttons/btnSignUpRv");
+            WatchVideo();
+        } else {
+            Tap(alone ? "SignUpPanel/window/buttons/btnSignUp" : "SignUpPanel/window/buttons/btnSignUpFree", 1.2);
+        }
+        EXPECT_EQ(stats().CurrentSignUpCount(), d + 1);
+        if (d == 0) EXPECT_EQ(stats().GetItemCount(I::Key), keys + 1);
+        if (d == 1) EXPECT_EQ(stats().GetItemCount(I::Key), keys + 4) << "the video doubles day two's keys";
+        EXPECT_TRUE(Shows("SignUpPanel/window/days/day" + std::to_string(d + 1) + "/mark/stamp"));
+        const char* shownButton =
+            alone ? "SignUpPanel/window/buttons/btnSignUp" : "SignUpPanel/window/buttons/btnSignUpFree";
+        EXPECT_FALSE(Get(shownButton).Require<engine::ui::Button>().interactable()) << "signed for today";
+        CloseItemsPage();
+        Tap("SignUpPanel/window/btnClose");
+        EXPECT_FALSE(Shows("SignUpPanel/window"));
+        End();
+    }
+    Start("2030-03-11T09:00:00");
+    EXPECT_FALSE(Shows("SignUpPanel/window")) << "no eighth day opens the panel by itself";
+    EXPECT_EQ(stats().CurrentSignUpCount(), 7);
+}
+
+TEST_F(PanelRun, TheSignInOpensByItselfOncePerRunAfterTheFirstTutorial) {
+    Start();
+    EXPECT_FALSE(Shows("SignUpPanel/window")) << "not before the first tutorial";
+    stats().FinishedTutorial(data::TutorialType::FindingGame);
+    End();
+    Start();
+    EXPECT_TRUE(Shows("SignUpPanel/window"));
+}
+
+}  // namespace
+}  // namespace meta
+
+namespace meta {
+namespace {
+
+using I = data::ItemType;
+using testing::PanelRun;
+
+TEST_F(PanelRun, TheWheelGivesAFreeSpinThenOneForAVideoAndGuardsAPaidSpin) {
+    Start();
+    Tap("button_Shop");
+    EXPECT_TRUE(Shows("ShopPanel/window/doors/btnTurntable/redDot")) << "a free spin waits";
+    Tap("ShopPanel/window/doors/btnTurntable");
+    ASSERT_TRUE(Shows("LuckyTurntablePanel/window/buttons/btnStartRotate"));
+    auto& wheel = Get("LuckyTurntablePanel").Require<LuckyTurntablePanelScript>();
+    const auto before = stats().GetItemCount(I::Key) + stats().GetItemCount(I::Timer) + stats().GetItemCount(I::Hammer);
+    Tap("LuckyTurntablePanel/window/buttons/btnStartRotate");
+    EXPECT_TRUE(wheel.spinning());
+    EXPECT_FALSE(Shows("LuckyTurntablePanel/window/buttons/btnStartRotate"));
+    driver->Wait(16);
+    EXPECT_FALSE(wheel.spinning());
+    const float rest = -Get("LuckyTurntablePanel/window/wheel/face").local().rotation;
+    EXPECT_NEAR(rest, wheel.totalAngle, 0.01f) << "the wheel stops exactly on its landing";
+    EXPECT_GT(stats().GetItemCount(I::Key) + stats().GetItemCount(I::Timer) + stats().GetItemCount(I::Hammer), before);
+    CloseItemsPage();
+    EXPECT_FALSE(stats().CanTurntable());
+    EXPECT_TRUE(Shows("LuckyTurntablePanel/window/buttons/btnRV")) << "the video button once the free spin is used";
+
+    Tap("LuckyTurntablePanel/window/buttons/btnRV");
+    Dialog(true);
+    WatchVideo();
+    EXPECT_TRUE(wheel.rewardFlag);
+    Tap("LuckyTurntablePanel/window/btnClose");
+    EXPECT_TRUE(Shows("MessagePanel/window")) << "leaving an unused paid spin asks first";
+    Dialog(false);
+    EXPECT_TRUE(Shows("LuckyTurntablePanel/window/buttons/btnStartRotate"));
+    Tap("LuckyTurntablePanel/window/buttons/btnStartRotate");
+    Tap("LuckyTurntablePanel/window/btnClose");
+    EXPECT_TRUE(Shows("MessagePanel/window")) << "a paid spin still turning is guarded too";
+    Dialog(false);
+    driver->Wait(16);
+    CloseItemsPage();
+    Tap("LuckyTurntablePanel/window/btnClose");
+    EXPECT_FALSE(Shows("LuckyTurntablePanel/window"));
+    EXPECT_TRUE(Shows("ShopPanel/window")) << "the shop stays under the wheel";
+}
+
+TEST_F(PanelRun, AGoldenEggGameBreaksAnEggPerHammerAndPaysItsPrize) {
+    Start();
+    stats().AddItem("test", false, {{I::Hammer, 3}});
+    Tap("button_Shop");
+    EXPECT_TRUE(Shows("ShopPanel/window/doors/btnHammer/redDot")) << "three hammers light the egg door";
+    Tap("ShopPanel/window/doors/btnHammer");
+    auto& panel = Get("LuckyHammerPanel").Require<LuckyHammerPanelScript>();
+    EXPECT_EQ(TextOf("LuckyHammerPanel/window/hammers/count"), "X 3");
+    Tap("LuckyHammerPanel/window/buttons/btnStart");
+    ASSERT_EQ(panel.itemQueue().size(), 9u);
+    driver->Wait(9);
+    EXPECT_FALSE(panel.shuffling());
+    LuckyItem& first = *panel.items()[0];
+    const std::string egg = "LuckyHammerPanel/window/grid/eggs/egg0";
+    Tap(egg, 0.3);
+    Tap(egg, 0.3);
+    EXPECT_EQ(first.currentStatus, 2);
+    EXPECT_EQ(stats().GetItemCount(I::Hammer), 3) << "cracks cost nothing";
+    Tap(egg, 0.8);
+    EXPECT_TRUE(first.broken());
+    EXPECT_EQ(stats().GetCollectionProgress(), 1);
+    EXPECT_EQ(TextOf("LuckyHammerPanel/window/collection/used"), "x1");
+    EXPECT_EQ(TextOf(egg + "/body/shown/prize/count"), "x3") << "the first game ever opens on three keys";
+    CloseItemsPage();
+    EXPECT_EQ(stats().GetItemCount(I::Hammer), 2);
+}
+
+TEST_F(PanelRun, OneHammerBreaksOneEggHoweverQuicklyTwoAreFinished) {
+    Start();
+    stats().AddItem("test", false, {{I::Hammer, 1}});
+    Tap("button_luckyegg");
+    auto& panel = Get("LuckyHammerPanel").Require<LuckyHammerPanelScript>();
+    Tap("LuckyHammerPanel/window/buttons/btnStart");
+    driver->Wait(9);
+    for (LuckyItem* e : {panel.items()[0], panel.items()[1]}) {
+        e->OpenItem();
+        e->OpenItem();
+    }
+    // Both third blows land in the same frame.
+    panel.items()[0]->OpenItem();
+    panel.items()[1]->OpenItem();
+    driver->Wait(0.6);
+    EXPECT_TRUE(panel.items()[0]->broken());
+    EXPECT_FALSE(panel.items()[1]->broken());
+    EXPECT_EQ(stats().GetCollectionProgress(), 1);
+}
+
+TEST_F(PanelRun, ATitlesRewardIsClaimedOnceFromTheAchievements) {
+    Start();
+    stats().SetCurrentPlayerLevel(2);
+    Tap("button_Achievement");
+    const std::string row = "AchievementPanel/window/list/viewport/content/title1";
+    EXPECT_TRUE(Shows(row + "/btnGetItem/redDot"));
+    EXPECT_FALSE(Shows(row + "/lockMask"));
+    EXPECT_TRUE(Shows("AchievementPanel/window/list/viewport/content/title3/lockMask")) << "not reached yet";
+    const int keys = stats().GetItemCount(I::Key);
+    Tap(row + "/btnGetItem");
+    EXPECT_EQ(stats().GetItemCount(I::Key), keys + 2);
+    EXPECT_TRUE(stats().IsGotLevelUpItem(1));
+    CloseItemsPage();
+    EXPECT_EQ(TextOf(row + "/btnGetItem/label"), "已领取");
+    Tap(row + "/btnGetItem");
+    EXPECT_EQ(stats().GetItemCount(I::Key), keys + 2) << "claimed once";
+    EXPECT_FALSE(Shows("AchievementPanel/window/list/viewport/content/title0/btnGetItem")) << "title 0 gives nothing";
+}
+
+}  // namespace
+}  // namespace meta

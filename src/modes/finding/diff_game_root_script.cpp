@@ -5,7 +5,6 @@
 
 #include "data/rules/stats_manager.h"
 #include "data/settings/game_setting.h"
-#include "data/sound/sound_manager.h"
 #include "engine/anim/tween.h"
 #include "engine/content/templates.h"
 #include "engine/core/log.h"
@@ -35,14 +34,6 @@ using framework::FindingType;
 /// The camera the level is seen through: the map camera's (the tree's first camera when no map is shown).
 engine::render::Camera* ViewCamera(engine::Runtime& rt) {
     return CamController::cam(rt);
-}
-
-engine::Fillable* FindFillable(engine::Object& o) {
-    for (const auto& c : o.components())
-        if (auto* f = dynamic_cast<engine::Fillable*>(c.get())) return f;
-    for (const auto& ch : o.children())
-        if (auto* f = FindFillable(*ch)) return f;
-    return nullptr;
 }
 
 bool IsNarrow(engine::Runtime& rt) {
@@ -202,16 +193,7 @@ void DiffGameRootScript::OnCorrect(const std::string& name, bool isReset) {
 }
 
 void DiffGameRootScript::OnError(glm::vec3 pos) {
-    if (errorLock_.locked()) return;
-    engine::Runtime& rt = runtime();
-    if (data::SoundManager::ready(rt))
-        data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).errorSound);
-    auto* library = framework::TemplateLibraryOf(rt);
-    if (!library) return;
-    engine::Object& marker = library->InstantiateUnder(errorTemplate, object());
-    marker.SetWorldPosition(glm::vec2(pos));
-    const auto& setting = data::GameSetting::Main(rt);
-    errorLock_.Start(rt, marker, FindFillable(marker), setting ? setting->GameErrorSuspendTime : 0, lifetime());
+    if (!errorLock_.locked()) errorLock_.Miss(*this, object(), errorTemplate, glm::vec2(pos));
 }
 
 void DiffGameRootScript::OnUpdate(float) {

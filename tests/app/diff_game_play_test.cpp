@@ -15,8 +15,10 @@
 #include "engine/physics/physics_2d.h"
 #include "engine/render/camera.h"
 #include "engine/text/text_widget.h"
+#include "engine/ui/slider.h"
 #include "framework/messages/event_message.h"
 #include "framework/scenes/scene_management_system.h"
+#include "host/desktop_host.h"
 #include "modes/finding/diff_game_item_script.h"
 #include "modes/finding/diff_game_root_script.h"
 #include "modes/finding/diff_rules.h"
@@ -93,6 +95,10 @@ protected:
             for (const auto& spot : copy->children())
                 for (const auto& child : spot->children()) n += child->name() == "found";
         return n;
+    }
+    std::string BarKeyCount() {
+        engine::Object* o = driver->Find("DiffGameBottomPanel/bar/btnTip/badge/count");
+        return o ? o->Require<engine::text::Text>().text : "<no count>";
     }
     std::string BarText() {
         engine::Object* o = driver->Find("DiffGameBottomPanel/bar/count");
@@ -194,6 +200,8 @@ TEST_F(DiffGamePlay, ALevelLeftHalfDoneResumesWithItsMarksAfterARestart) {
     EXPECT_EQ(Markers(), 6) << "every saved find is marked in both pictures";
     EXPECT_EQ(stats().FGFoundTargetCount, 3);
     EXPECT_EQ(BarText(), "3/" + std::to_string(game->itemInfos.size()));
+    auto* slider = driver->Find("DiffGameBottomPanel/bar/progress")->Get<engine::ui::Slider>();
+    EXPECT_FLOAT_EQ(slider->value(), 3.f / static_cast<float>(game->itemInfos.size())) << "at once, not climbing";
 
     // A found one tapped again is a miss: it changes nothing and locks the pictures for a while.
     TapSpot(game->itemInfos[2].name, 0);
@@ -255,6 +263,24 @@ TEST_F(DiffGamePlay, TheMagnifierSpendsAKeyOnlyWhileSomethingIsLeftToFind) {
     EXPECT_EQ(DiffGameRootScript::RemainItemsCount(rt()), 0);
     EXPECT_EQ(stats().GetItemCount(data::ItemType::Key), before) << "nothing left to point at costs nothing";
     EXPECT_FALSE(driver->Find("TipPanel/background"));
+}
+
+TEST_F(DiffGamePlay, WithNoKeyTheMagnifierOffersAVideoThatGrantsOne) {
+    Start();
+    Enter(Titles().at(0)->levelSceneName);
+    stats().UseItem(data::ItemType::Key, stats().GetItemCount(data::ItemType::Key), "test");
+    driver->Frames(2);
+    EXPECT_TRUE(driver->Find("DiffGameBottomPanel/bar/btnTip/video")) << "the video mark in place of the count";
+    EXPECT_FALSE(driver->Find("DiffGameBottomPanel/bar/btnTip/badge/count"));
+
+    driver->TapObject("DiffGameBottomPanel/bar/btnTip");
+    driver->Wait(host::DesktopHost::kRewardSeconds + 1);
+    EXPECT_EQ(stats().GetItemCount(data::ItemType::Key), 1);
+    ASSERT_TRUE(driver->Find("GetItemPanel/window")) << "the key is shown as received";
+    EXPECT_FALSE(driver->Find("TipPanel/background")) << "a video buys a key, not a hint";
+    driver->Frames(2);
+    EXPECT_FALSE(driver->Find("DiffGameBottomPanel/bar/btnTip/video"));
+    EXPECT_EQ(BarKeyCount(), "1");
 }
 
 TEST_F(DiffGamePlay, TwoFingersZoomBothPicturesAndOneFingerPansThemToAFarDifference) {

@@ -9,6 +9,8 @@
 #include "framework/framework_components_init.h"
 #include "framework/nodes/node_parts.h"
 #include "framework/widgets/widget_components.h"
+#include "meta/timed/timed_home_components.h"
+#include "modes/timed/timed_components.h"
 #include "meta/achievements/achievements_components.h"
 #include "meta/eggs/eggs_components.h"
 #include "meta/finish/finish_components.h"
@@ -31,6 +33,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
     rewards::RegisterRewardComponents(types);
     modes::RegisterFindingComponents(types);
     modes::RegisterDiffGameComponents(types);
+    modes::RegisterTimedComponents(types);
+    meta::RegisterTimedHomeComponents(types);
     modes::RegisterTopPanelComponents(types);
     meta::RegisterFinishComponents(types);
     meta::RegisterShopComponents(types);

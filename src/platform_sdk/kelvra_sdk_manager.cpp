@@ -7,13 +7,18 @@ namespace platform_sdk {
 
 KelvraSDKManager& KelvraSDKManager::Of(engine::Runtime& runtime) {
     auto& bridge = runtime.Slot<KelvraSDKManager>();
-    if (!bridge.gate_) bridge.Attach(runtime.mainThread());
+    if (!bridge.gate_) bridge.Attach(runtime);
     return bridge;
 }
 
-void KelvraSDKManager::Attach(engine::MainThreadQueue& queue) {
-    queue_ = &queue;
-    gate_ = std::make_shared<MainThreadGate>(queue);
+void KelvraSDKManager::Attach(engine::Runtime& runtime) {
+    runtime_ = &runtime;
+    queue_ = &runtime.mainThread();
+    gate_ = std::make_shared<MainThreadGate>(framework::MainThreadDispatcher::GetPoster(runtime));
+}
+
+void KelvraSDKManager::EnsureDispatcher() {
+    if (runtime_) framework::MainThreadDispatcher::CheckInstance(*runtime_);
 }
 
 KelvraSDKManager::~KelvraSDKManager() {
@@ -41,12 +46,16 @@ PlatformHost& KelvraSDKManager::Instance() {
 
 void KelvraSDKManager::MainThreadGate::Post(std::function<void()> fn) {
     std::lock_guard lock(mutex_);
-    if (queue_) queue_->Post(std::move(fn));
+    if (poster_)
+        poster_->Post(std::move(fn));
+    else if (queue_)
+        queue_->Post(std::move(fn));
 }
 
 void KelvraSDKManager::MainThreadGate::Close() {
     std::lock_guard lock(mutex_);
     queue_ = nullptr;
+    poster_.reset();
 }
 
 void KelvraSDKManager::AdCallbackListener::onAdCallback(AdType adType, AdCallbackType callbackType,
@@ -102,16 +111,19 @@ std::string KelvraSDKManager::GetCustomParam() {
 
 void KelvraSDKManager::Share(const std::string& text, std::function<void()> onReward) {
     PlatformHost& host = Instance();
+    EnsureDispatcher();
     host.Share(text, std::make_shared<OnRewardCallback>(gate_, std::move(onReward)));
 }
 
 void KelvraSDKManager::GotoMarket(std::function<void()> onReward) {
     PlatformHost& host = Instance();
+    EnsureDispatcher();
     host.GotoMarket(std::make_shared<OnRewardCallback>(gate_, std::move(onReward)));
 }
 
 void KelvraSDKManager::InitAdsSdk(std::function<void(int, int, std::string)> onAdCallback) {
     PlatformHost& host = Instance();
+    EnsureDispatcher();
     host.InitAdsSdk(std::make_shared<AdCallbackListener>(gate_, std::move(onAdCallback)));
 }
 

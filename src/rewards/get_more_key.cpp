@@ -59,11 +59,9 @@ void GetMoreKey::OpenPage(std::function<void()> collectAction, std::function<voi
 void GetMoreKey::OnWatch() {
     const char* position = isLevelUp_ ? kPositionDouble : kPositionFreeMagnifier;
     isLevelUp_ = false;
-    engine::Ref<GetMoreKey> self(this);
     RewardPages::Of(runtime()).ShowRewardVideo(
-        [self] {
-            if (GetMoreKey* page = self.get()) page->OnReward();
-        },
+        RewardOfPage(*this, &GetMoreKey::OnReward, kGrantAfterTipsGift,
+                     iteminfos_.value_or(std::vector<data::GetItemInfo>{{data::ItemType::Key, 1}})),
         position);
 }
 

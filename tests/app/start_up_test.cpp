@@ -6,6 +6,9 @@
 #include "app/session_fixture.h"
 #include "data/rules/stats_manager.h"
 #include "data/settings/game_setting.h"
+#include "data/sound/sound_manager.h"
+#include "data/sound/sound_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/error.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_widget.h"
@@ -45,6 +48,8 @@ TEST_P(StartUp, EntersTheFirstSceneInTheLanguageAndOpensTheAboutDialog) {
     auto settings = data::GameSetting::Main(session->runtime());
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->FirstScene->name(), "Main_普通寻物");
+    ASSERT_TRUE(data::SoundManager::player(session->runtime())) << "the sound set was loaded";
+    EXPECT_TRUE(data::SoundManager::player(session->runtime())->background().isPlaying()) << "the music plays";
 
     driver->TapObject("btnAbout");
     driver->Wait(1);
@@ -149,14 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "Nowhere"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
-// Scenes that are not homes: the timed round and a level, beside the timed mode's home.
-constexpr const char* kPlayScenes = R"(- name: Main_大找茬
-  kind: scene
-  groups: [Common]
-- name: Game_大找茬
-  kind: scene
-  groups: [Common]
-- name: Game_厨房
+// A level scene that is not a home; the timed round and its home are the game's own.
+constexpr const char* kPlayScenes = R"(- name: Game_厨房
   kind: scene
   groups: [Common]
 )";
@@ -178,7 +177,7 @@ TEST_P(BackHome, DialogOkLeavesForTheRightHome) {
           "Assets: [Sound, MessagePanel, GetMoreKey, GetGameGift, GetItemPanel, TipPanel, MaskPanel, Common, "
           "HomeBackdrop_普通寻物, "
           "Home_普通寻物, "
-          "Main_普通寻物, Main_大找茬, Game_大找茬, Game_厨房]\n");
+          "Main_普通寻物, 大找茬设置, Home_大找茬, Round_大找茬, Main_大找茬, Game_大找茬, Game_厨房]\n");
     Begin(o);
     ASSERT_TRUE(UntilHome());
     engine::Runtime& rt = session->runtime();

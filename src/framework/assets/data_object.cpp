@@ -1,5 +1,4 @@
 #include "framework/assets/data_object.h"
-#include "framework/assets/template_library.h"
 
 #include "framework/init/init_dispatcher.h"
 
@@ -98,10 +97,6 @@ engine::Object* AddressableAsset_Template::UiRoot(engine::Runtime& runtime) {
 
 void AddressableAsset_Template::SetLibrary(engine::Runtime& runtime, engine::content::TemplateLibrary* templates) {
     runtime.Slot<TemplateSlot>().library = templates;
-}
-
-engine::content::TemplateLibrary* TemplateLibraryOf(engine::Runtime& runtime) {
-    return runtime.Slot<TemplateSlot>().library;
 }
 
 engine::content::TemplateLibrary* AddressableAsset_Template::Library(engine::Runtime& runtime) {

@@ -9,7 +9,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
-#include "framework/assets/template_library.h"
+#include "framework/assets/data_object.h"
 
 namespace modes {
 
@@ -41,7 +41,7 @@ void ErrorLock::Miss(engine::Component& owner, engine::Object& parent, const std
     engine::Runtime& rt = owner.runtime();
     if (data::SoundManager::ready(rt))
         data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).errorSound);
-    engine::content::TemplateLibrary* library = framework::TemplateLibraryOf(rt);
+    engine::content::TemplateLibrary* library = framework::AddressableAsset_Template::Library(rt);
     if (!library) return;
     engine::Object& marker = library->InstantiateUnder(markerTemplate, parent);
     marker.SetWorldPosition(at);

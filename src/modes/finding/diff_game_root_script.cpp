@@ -13,7 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/runtime/runtime.h"
-#include "framework/assets/template_library.h"
+#include "framework/assets/data_object.h"
 #include "framework/messages/event_message.h"
 #include "framework/widgets/mask_panel_script.h"
 #include "framework/widgets/tip_panel_script.h"
@@ -75,7 +75,7 @@ void DiffGameRootScript::OnCreate() {
     s.currentGame = game_;
     s.completeSet.clear();
     s.startScaling = false;
-    auto* library = framework::TemplateLibraryOf(rt);
+    auto* library = framework::AddressableAsset_Template::Library(rt);
     if (!game_ || !library || !root1 || !root2) {
         engine::log::Error("{}: no level to show (level data, templates or anchors missing)", object().path());
         return;
@@ -157,7 +157,7 @@ void DiffGameRootScript::Judge(const EventMessage& m) {
 void DiffGameRootScript::OnCorrect(const std::string& name, bool isReset) {
     engine::Runtime& rt = runtime();
     const data::DiffGameItemInfo* info = InfoOf(name);
-    auto* library = framework::TemplateLibraryOf(rt);
+    auto* library = framework::AddressableAsset_Template::Library(rt);
     if (!info || !library) return;
     float scale = DiffMarkerScale(info->itemSprite ? info->itemSprite->size : glm::vec2(kDiffCorrectSpriteSize));
     for (engine::Object* target : DiffGameItemScript::Registry::Of(rt).ObjectsOf(name)) {

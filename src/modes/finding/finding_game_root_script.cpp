@@ -15,7 +15,6 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "framework/assets/data_object.h"
-#include "framework/assets/template_library.h"
 #include "modes/common/found_marker.h"
 #include "modes/finding/cam_controller.h"
 #include "modes/finding/camera_controller.h"
@@ -102,6 +101,8 @@ engine::Object* FindingRoot<Mode>::ItemObject(const std::string& name) const {
 template <class Mode>
 void FindingRoot<Mode>::OnCreate() {
     engine::Runtime& rt = runtime();
+    runtime_ = &rt;
+    title_ = data::LevelTitleInfo::currentLevel(rt);
     if constexpr (Mode::kType == framework::FindingType::BigNormalItem) {
         data::StatsManager& stats = data::StatsManager::Of(rt);
         if (!stats.IsTutorialFinished(data::TutorialType::BSFindingGame))
@@ -143,7 +144,7 @@ void FindingRoot<Mode>::Build() {
         return;
     }
     engine::Object& parent = root ? *root : object();
-    engine::content::TemplateLibrary* library = framework::TemplateLibraryOf(rt);
+    engine::content::TemplateLibrary* library = framework::AddressableAsset_Template::Library(rt);
     if (!library) throw engine::UsageError(object().path() + ": no template library to build the level with");
     level_ = library->InstantiateUnder(currentGame->levelTemplate, parent);
     mapSpriteRender = SpriteOf(*level_);
@@ -220,7 +221,7 @@ void FindingRoot<Mode>::Find(const std::shared_ptr<Item>& item, engine::Object& 
     auto find = std::make_shared<PendingFind>();
     find->item = tapped;
     find->record = item;
-    if (engine::content::TemplateLibrary* library = framework::TemplateLibraryOf(rt)) {
+    if (engine::content::TemplateLibrary* library = framework::AddressableAsset_Template::Library(rt)) {
         engine::Object& marker = library->InstantiateUnder(correctTemplate, parent);
         marker.SetWorldPosition(tapped.WorldPosition());
         find->marker = marker;
@@ -249,10 +250,8 @@ void FindingRoot<Mode>::FinishFind(PendingFind& find) {
         if (auto* sprite = SpriteOf(*item))
             sprite->sortingOrder = Mode::kType == framework::FindingType::NormalItem ? 1 : find.restoreOrder;
     if constexpr (Mode::kType == framework::FindingType::NormalItem) {
-        engine::Runtime& rt = runtime();
-        auto title = data::LevelTitleInfo::currentLevel(rt);
-        if (find.record->isHammer && title && title->isHammerLevel)
-            data::StatsManager::Of(rt).FGFoundHammer(currentGame->name);
+        if (find.record->isHammer && title_ && title_->isHammerLevel)
+            data::StatsManager::Of(*runtime_).FGFoundHammer(currentGame->name);
     }
     std::erase_if(pending_, [](const auto& p) { return p->done; });
 }
@@ -261,7 +260,7 @@ template <class Mode>
 void FindingRoot<Mode>::Miss(glm::vec3 at) {
     engine::Runtime& rt = runtime();
     data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).errorSound);
-    engine::content::TemplateLibrary* library = framework::TemplateLibraryOf(rt);
+    engine::content::TemplateLibrary* library = framework::AddressableAsset_Template::Library(rt);
     if (!library) return;
     engine::Object& parent = root ? *root : object();
     engine::Object& marker = library->InstantiateUnder(errorTemplate, parent);
@@ -286,7 +285,7 @@ std::vector<data::FGStatus> FindingRoot<Mode>::Statuses() const {
 template <class Mode>
 void FindingRoot<Mode>::Save() {
     if (!currentGame) return;
-    data::StatsManager::Of(runtime()).SetFGItemInfo(Mode::kType, currentGame->name, Statuses());
+    data::StatsManager::Of(*runtime_).SetFGItemInfo(Mode::kType, currentGame->name, Statuses());
 }
 
 template <class Mode>
@@ -304,7 +303,7 @@ void FindingRoot<Mode>::OnDestroy() {
     if (!currentGame) return;
     // A find whose marker is still up is finished now, so that its hammer is not lost with the level.
     for (auto pending = pending_; const auto& find : pending) FinishFind(*find);
-    Publish(LevelMessage(EventType::FGEnd));
+    runtime_->broker().Publish(LevelMessage(EventType::FGEnd));
 }
 
 template class FindingRoot<NormalFindingMode>;

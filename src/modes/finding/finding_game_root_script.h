@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "data/catalogue/level_data.h"
+#include "data/catalogue/level_title_info.h"
 #include "data/rules/saved_records.h"
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"
@@ -132,6 +133,9 @@ private:
     int currentSortingOrder_ = 10;
     bool stripFilled_ = false;
     std::vector<std::shared_ptr<PendingFind>> pending_;
+    engine::Runtime* runtime_ = nullptr;
+    /// The title played, taken at creation: by the time the level is left the next one is current.
+    std::shared_ptr<data::LevelTitleInfo> title_;
 };
 
 class FindingGameRootScript : public FindingRoot<NormalFindingMode> {

@@ -17,7 +17,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "framework/assets/data_object.h"
-#include "framework/assets/template_library.h"
 #include "framework/entities/transform_world_position_linker.h"
 #include "framework/widgets/mask_panel_script.h"
 #include "framework/widgets/tip_panel_script.h"
@@ -50,7 +49,7 @@ constexpr float kSpotlightMargin = 1.3f;
 constexpr int kAfterVideoHintKeys = 3;
 
 engine::Object* Build(engine::Runtime& rt, const std::string& address, engine::Object& parent) {
-    engine::content::TemplateLibrary* library = framework::TemplateLibraryOf(rt);
+    engine::content::TemplateLibrary* library = framework::AddressableAsset_Template::Library(rt);
     if (!library || address.empty()) return nullptr;
     return &library->InstantiateUnder(address, parent);
 }
@@ -296,7 +295,7 @@ void ItemCell<Mode>::ShowItem() {
         SpotlightPixels(rt, currentItem_->sprite ? currentItem_->sprite->size : glm::vec2(100), cameraSize);
     const std::string target = kBig<Mode> ? std::string(kBigMapItemTag) + itemName_ : itemName_;
     engine::Ref<ItemCell> self(this);
-    framework::TipPanelScript::ShowTip(rt, pos, pixels, target, [self, &rt](engine::Object& hit) {
+    auto onClick = [self, &rt](engine::Object& hit) {
         EventMessage m;
         m.type = EventType::PointerClick;
         m.FGType = framework::FindingType::NormalItem;
@@ -312,7 +311,13 @@ void ItemCell<Mode>::ShowItem() {
                 page->OpenPage({}, {}, false, {});
             }
         }
-    });
+    };
+    // The spotlight hangs on the screen, so it opens once the camera has arrived over the item.
+    const float travel = kBig<Mode> ? kMapHintMoveSeconds : kSetPosSeconds;
+    engine::Tweens::Of(rt).DelayedCall(
+        travel,
+        [&rt, pos, pixels, target, onClick] { framework::TipPanelScript::ShowTip(rt, pos, pixels, target, onClick); },
+        lifetime());
 }
 
 template <class Mode>

@@ -1,5 +1,6 @@
 #include "app/app_components.h"
 
+#include "ads/ad_components.h"
 #include "app/home_screen.h"
 #include "app/scene_root_script.h"
 #include "data/language/language_components.h"
@@ -30,6 +31,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     data::RegisterLanguageComponents(types);
     framework::RegisterWidgetComponents(types);
     framework::RegisterNodeComponents(types);
+    ads::RegisterAdComponents(types);
     rewards::RegisterRewardComponents(types);
     modes::RegisterFindingComponents(types);
     modes::RegisterDiffGameComponents(types);

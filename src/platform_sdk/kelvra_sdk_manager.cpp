@@ -24,7 +24,7 @@ void KelvraSDKManager::EnsureDispatcher() {
 KelvraSDKManager::~KelvraSDKManager() {
     // Close the way to the main thread first: the host may still be calling back while it stops.
     if (gate_) gate_->Close();
-    sdkActivity_.reset();
+    sdkActivity.reset();
 }
 
 void KelvraSDKManager::SetHostLookup(std::function<std::shared_ptr<PlatformHost>()> lookup) {
@@ -37,11 +37,11 @@ void KelvraSDKManager::Connect(std::shared_ptr<PlatformHost> host) {
 
 PlatformHost& KelvraSDKManager::Instance() {
     if (queue_ && !queue_->OnMainThread()) throw engine::UsageError("平台接口只能在主线程调用");
-    if (sdkActivity_) return *sdkActivity_;
+    if (sdkActivity) return *sdkActivity;
     if (!lookup_) throw engine::UsageError("未连接平台宿主");
-    sdkActivity_ = lookup_();
-    if (!sdkActivity_) throw engine::UsageError("未找到平台宿主");
-    return *sdkActivity_;
+    sdkActivity = lookup_();
+    if (!sdkActivity) throw engine::UsageError("未找到平台宿主");
+    return *sdkActivity;
 }
 
 void KelvraSDKManager::MainThreadGate::Post(std::function<void()> fn) {

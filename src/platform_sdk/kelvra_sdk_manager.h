@@ -134,7 +134,7 @@ private:
     engine::MainThreadQueue* queue_ = nullptr;
     std::shared_ptr<MainThreadGate> gate_;
     std::function<std::shared_ptr<PlatformHost>()> lookup_;
-    std::shared_ptr<PlatformHost> sdkActivity_;
+    std::shared_ptr<PlatformHost> sdkActivity;
 };
 
 }  // namespace platform_sdk

@@ -48,7 +48,7 @@ void GetMoreKey::OpenPage(std::function<void()> collectAction, std::function<voi
     }
     isLevelUp_ = isLevelUp;
     if (!iteminfos_) iteminfos_ = std::vector<data::GetItemInfo>{{data::ItemType::Key, 1}};
-    btn1Action_ = std::move(collectAction);
+    btn1Action = std::move(collectAction);
     btn2Action_ = std::move(normalAction);
     nextAction_ = std::move(next);
     framework::ShowHide(object(), true).Subscribe(*this, [] {});
@@ -66,7 +66,7 @@ void GetMoreKey::OnWatch() {
 }
 
 void GetMoreKey::OnReward() {
-    if (btn1Action_) btn1Action_();
+    if (btn1Action) btn1Action();
     engine::Ref<GetMoreKey> self(this);
     GrantFromPage(
         *this,

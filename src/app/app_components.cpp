@@ -18,6 +18,7 @@
 #include "meta/sign_in/sign_in_components.h"
 #include "meta/timed/timed_home_components.h"
 #include "modes/common/top_panel_components.h"
+#include "modes/finding/diff_components.h"
 #include "modes/finding/finding_components.h"
 #include "modes/puzzle/puzzle_components.h"
 #include "modes/timed/timed_components.h"
@@ -35,6 +36,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
     rewards::RegisterRewardComponents(types);
     meta::RegisterHomeComponents(types);
     meta::RegisterLevelComponents(types);
+    modes::RegisterFindingComponents(types);
+    modes::RegisterDiffGameComponents(types);
     modes::RegisterTimedComponents(types);
     meta::RegisterTimedHomeComponents(types);
     modes::RegisterTopPanelComponents(types);
@@ -45,7 +48,6 @@ void RegisterComponents(engine::TypeRegistry& types) {
     meta::RegisterAchievementComponents(types);
     modes::RegisterPuzzleComponents(types);
     types.Register<SceneRootScript>("SceneRootScript");
-    modes::RegisterFindingComponents(types);
 }
 
 }  // namespace app

@@ -31,7 +31,7 @@ struct Weighted {
 };
 constexpr Weighted kWeights[] = {
     {46, "tap-target"}, {10, "tap-anywhere"}, {4, "double-tap"}, {9, "drag"},  {5, "pinch"}, {2, "tilt"},
-    {1, "shake"},       {6, "back"},          {2, "background"}, {12, "wait"}, {2, "jump"},  {1, "restart"},
+    {1, "shake"},       {3, "back"},          {2, "background"}, {12, "wait"}, {2, "jump"},  {1, "restart"},
 };
 
 // The screens a run starts on, drawn for each restart: the layout's own, a short one and a tall one.
@@ -111,9 +111,8 @@ void RandomPlayer::StartRun() {
     else if (session_->sceneName().empty())
         AddFault("start", "no scene after the start");
     if (allScenes_.empty())
-        for (const auto& [name, scene] : framework::SceneManagementState::Of(session_->runtime()).sceneDic)
+        for (const auto& [name, scene] : framework::SceneManagementSystem::Of(session_->runtime()).sceneDic)
             allScenes_.push_back(name);
-    last_frame_ = session_->runtime().time().frame;
     screen_ = Screen();
     same_screen_ = 0;
     for (const auto& e : engine::log::TakeErrors()) AddFault("error", e);
@@ -146,6 +145,8 @@ void RandomPlayer::PlayOne() {
     }
     const Kind kind = Pick();
     coverage_.events.insert(kWeights[static_cast<int>(kind)].name);
+    const int run = restarts_;
+    last_frame_ = session_->runtime().time().frame;
     try {
         Do(kind);
     } catch (const std::exception& e) {
@@ -153,7 +154,11 @@ void RandomPlayer::PlayOne() {
         EndRun();
         return;
     }
-    if (session_) Check();
+    if (!session_) return;
+    // A restart starts the count of frames again.
+    if (restarts_ == run && session_->runtime().time().frame <= last_frame_)
+        AddFault("frame", fmt::format("the frame stands at {}", last_frame_));
+    Check();
 }
 
 RandomPlayer::Kind RandomPlayer::Pick() {
@@ -295,7 +300,7 @@ void RandomPlayer::Do(Kind kind) {
             break;
         case Kind::Wait: {
             // Mostly short pauses; now and then long enough for clocks, offers and idle prompts.
-            const double s = random_.Value() < 0.85f ? random_.Range(0.1f, 3.f) : random_.Range(5.f, 40.f);
+            const double s = random_.Value() < 0.85f ? random_.Range(0.1f, 3.f) : random_.Range(5.f, 20.f);
             Note(fmt::format("wait {:.1f}", s));
             d.Wait(s);
             break;
@@ -348,10 +353,6 @@ void RandomPlayer::Record() {
 void RandomPlayer::Check() {
     auto& rt = session_->runtime();
     for (const auto& e : engine::log::TakeErrors()) AddFault("error", e);
-
-    if (rt.time().frame <= last_frame_ && !session_->exitRequested())
-        AddFault("frame", fmt::format("the frame stands at {}", rt.time().frame));
-    last_frame_ = rt.time().frame;
 
     auto& save = data::SaveHandler::Of(rt);
     if (save.loaded()) {

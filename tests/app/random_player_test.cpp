@@ -1,6 +1,6 @@
-// A seeded random player plays the whole game for a few thousand events: taps, drags, pinches, the back
-// key, the background, calendar jumps and restarts on one data folder. Nothing may crash, log an error,
-// take a count below zero or leave the player on a screen with no way out.
+// A seeded random player plays the whole game for a few hundred events (build/release/fuzz plays longer): taps, drags,
+// pinches, the back key, the background, calendar jumps and restarts on one data folder. Nothing may crash, log an
+// error, take a count below zero or leave the player on a screen with no way out.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -20,7 +20,7 @@ TEST(RandomPlayer, ShortSeededRunBreaksNothing) {
     engine::log::SetQuiet(true);
     support::TempDir data;
     fuzz::RandomPlayer player({.paths = PathsFor(data), .seed = 20300131});
-    player.Play(1500);
+    player.Play(500);
     EXPECT_TRUE(player.faults().empty()) << player.Report();
 
     // The run got about: the first home and dialogs over it, and every kind of event.

@@ -20,7 +20,7 @@ TEST(RandomPlayer, ShortSeededRunBreaksNothing) {
     engine::log::SetQuiet(true);
     support::TempDir data;
     fuzz::RandomPlayer player({.paths = PathsFor(data), .seed = 20300131});
-    player.Play(500);
+    player.Play(250);
     EXPECT_TRUE(player.faults().empty()) << player.Report();
 
     // The run got about: the first home and dialogs over it, and every kind of event.

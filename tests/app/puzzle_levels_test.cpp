@@ -20,10 +20,11 @@ constexpr const char* kHomeScene = "Main_普通寻物";
 constexpr double kSettle = 8;
 
 struct Step {
-    enum Kind { Tap, Drag, Shake, TiltDown } kind;
+    enum Kind { Tap, Drag, Hold, Wait, Shake, TiltDown } kind;
     std::string object;
     std::string onto;  // Drag only
     int times = 1;
+    double seconds = 0;  // Hold and Wait
 };
 
 struct Level {
@@ -45,6 +46,21 @@ const std::vector<Level>& Levels() {
           {Step::Tap, "sunflower"},
           {Step::Tap, "bush"},
           {Step::Tap, "ball_soccer"}}},
+        {"Main_厨房早餐",
+         "厨房早餐",
+         {{Step::Tap, "cupboard"},
+          {Step::Tap, "teacup"},
+          {Step::Tap, "honey_jar"},
+          {Step::Tap, "fridge"},
+          {Step::Tap, "cheese_wedge"},
+          {Step::Hold, "toaster_lever", "", 1, 2.0},
+          {Step::Tap, "toast"},
+          {Step::Tap, "stove_knob"},
+          {Step::Wait, "", "", 1, 4.0},  // the egg fries
+          {Step::Tap, "fried_egg"},
+          {Step::Drag, "milk_carton", "bowl"},
+          {Step::Tap, "cat_drinking", "", 3},
+          {Step::Tap, "spoon"}}},
     };
     return levels;
 }
@@ -94,6 +110,15 @@ protected:
                 driver->Wait(0.5);
                 break;
             }
+            case Step::Hold:
+                driver->Down(0, ScreenOf(s.object));
+                driver->Wait(s.seconds);
+                driver->Up(0);
+                driver->Wait(0.4);
+                break;
+            case Step::Wait:
+                driver->Wait(s.seconds);
+                break;
             case Step::Shake:
                 for (int i = 0; i < 6; ++i) {
                     driver->Tilt({i % 2 ? -2.5f : 2.5f, i % 2 ? 0.5f : -2.5f, 0});

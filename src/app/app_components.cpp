@@ -16,6 +16,7 @@
 #include "meta/sign_in/sign_in_components.h"
 #include "modes/common/top_panel_components.h"
 #include "modes/puzzle/puzzle_components.h"
+#include "modes/puzzle/tools/tool_components.h"
 #include "rewards/reward_components.h"
 
 namespace app {
@@ -34,6 +35,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     meta::RegisterSignInComponents(types);
     meta::RegisterAchievementComponents(types);
     modes::RegisterPuzzleComponents(types);
+    modes::RegisterPuzzleToolComponents(types);
     types.Register<SceneRootScript>("SceneRootScript").Register<HomeScreen>("HomeScreen");
 }
 

@@ -1,6 +1,7 @@
 // Every puzzle level solved by touches and tilts alone: once straight through, and once leaving the level
 // and coming back after every step. Each step is what a player does; the test then checks that every
 // target was found and saved.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,29 @@ namespace {
 constexpr const char* kHomeScene = "Main_普通寻物";
 /// The opening chat of a level plays over the picture; a player waits for it.
 constexpr double kSettle = 8;
+/// Screen pixels of a swipe or a rub stroke either side of the object, and of a turn's circle.
+constexpr float kStroke = 60;
+constexpr float kTurnRadius = 45;
+/// Frames per leg of a stroke.
+constexpr int kStrokeFrames = 12;
 
 struct Step {
-    enum Kind { Tap, Drag, Hold, Wait, Shake, TiltDown } kind;
+    enum Kind {
+        Tap,       // `times` taps
+        Drag,      // onto `onto`, held there `seconds` before the finger lifts
+        Hold,      // pressed for `seconds`
+        Wait,      // `seconds`
+        Swipe,     // sideways across the object
+        Rub,       // `times` strokes back and forth across it
+        Turn,      // a finger circling its centre clockwise, from the top, `times` degrees
+        Shake,     // Space on a computer
+        TiltBack,  // the top of the phone tipped away: the Up arrow on a computer
+        TiltDown,
+    } kind;
     std::string object;
     std::string onto;  // Drag only
     int times = 1;
-    double seconds = 0;  // Hold and Wait
+    double seconds = 0;
 };
 
 struct Level {
@@ -59,13 +76,13 @@ const std::vector<Level>& Levels() {
           {Step::Wait, "", "", 1, 4.0},  // the egg fries
           {Step::Tap, "fried_egg"},
           {Step::Drag, "milk_carton", "bowl"},
-          {Step::Tap, "cat_drinking", "", 3},
+          {Step::Tap, "cat", "", 3},
           {Step::Tap, "spoon"}}},
     };
     return levels;
 }
 
-class PuzzleLevels : public GameRun, public ::testing::WithParamInterface<Level> {
+class PuzzleRun : public GameRun {
 protected:
     void Enter(const std::string& scene) {
         framework::SceneManagementSystem::EnterScene(session->runtime(), scene);
@@ -73,9 +90,12 @@ protected:
         ASSERT_NE(Root(), nullptr) << "the level of " << scene << " did not open";
         driver->Wait(kSettle);
     }
+    /// Like a player pressing back again while a short scene holds the level.
     void Leave() {
-        framework::SceneManagementSystem::EnterScene(session->runtime(), kHomeScene);
-        for (int i = 0; i < 600 && Root(); ++i) driver->Frames(1);
+        for (int i = 0; i < 600 && Root(); ++i) {
+            if (i % 60 == 0) framework::SceneManagementSystem::EnterScene(session->runtime(), kHomeScene);
+            driver->Frames(1);
+        }
         ASSERT_EQ(Root(), nullptr);
         driver->Wait(0.5);
     }
@@ -100,14 +120,29 @@ protected:
                 break;
             case Step::Drag: {
                 const glm::vec2 from = ScreenOf(s.object), to = ScreenOf(s.onto) + glm::vec2(0, 20);
-                driver->Down(0, from);
-                driver->Frames(2);
-                for (int i = 1; i <= 12; ++i) {
-                    driver->Move(0, from + (to - from) * (static_cast<float>(i) / 12));
-                    driver->Frames(1);
+                Stroke({from, to}, s.seconds);
+                break;
+            }
+            case Step::Swipe: {
+                const glm::vec2 at = ScreenOf(s.object);
+                Stroke({at - glm::vec2(kStroke, 0), at + glm::vec2(kStroke, 0)});
+                break;
+            }
+            case Step::Rub: {
+                const glm::vec2 at = ScreenOf(s.object);
+                std::vector<glm::vec2> path{at};
+                for (int i = 0; i < s.times; ++i) path.push_back(at + glm::vec2(i % 2 ? -kStroke : kStroke, 0));
+                Stroke(path);
+                break;
+            }
+            case Step::Turn: {
+                const glm::vec2 centre = ScreenOf(s.object);
+                std::vector<glm::vec2> path;
+                for (int a = 0; a <= s.times; a += 10) {
+                    const float r = glm::radians(static_cast<float>(a));
+                    path.push_back(centre + kTurnRadius * glm::vec2(std::sin(r), -std::cos(r)));
                 }
-                driver->Up(0);
-                driver->Wait(0.5);
+                Stroke(path);
                 break;
             }
             case Step::Hold:
@@ -127,6 +162,12 @@ protected:
                 driver->Tilt({0, -1, 0});
                 driver->Wait(0.5);
                 break;
+            case Step::TiltBack:
+                driver->Tilt({0, -0.5f, 0});
+                driver->Wait(0.6);
+                driver->Tilt({0, -1, 0});
+                driver->Wait(0.5);
+                break;
             case Step::TiltDown:
                 driver->Tilt({0, -1.5f, 0});
                 driver->Wait(0.6);
@@ -135,6 +176,20 @@ protected:
                 break;
         }
         driver->Wait(1.0);  // the star's flight
+    }
+    /// One finger down at the first point, through the others (a few frames between each), held at the
+    /// last for `hold` seconds, then up.
+    void Stroke(const std::vector<glm::vec2>& path, double hold = 0) {
+        driver->Down(0, path.front());
+        driver->Frames(2);
+        for (std::size_t p = 1; p < path.size(); ++p)
+            for (int i = 1; i <= kStrokeFrames; ++i) {
+                driver->Move(0, path[p - 1] + (path[p] - path[p - 1]) * (static_cast<float>(i) / kStrokeFrames));
+                driver->Frames(1);
+            }
+        driver->Wait(hold);
+        driver->Up(0);
+        driver->Wait(0.5);
     }
     void ExpectAllFound(const Level& level) {
         auto records = data::StatsManager::Of(session->runtime())
@@ -148,6 +203,8 @@ protected:
         EXPECT_GE(targets, 5);
     }
 };
+
+class PuzzleLevels : public PuzzleRun, public ::testing::WithParamInterface<Level> {};
 
 TEST_P(PuzzleLevels, SolvedStraightThrough) {
     const Level& level = GetParam();
@@ -178,7 +235,17 @@ TEST_P(PuzzleLevels, FindsSurviveAClose) {
     Begin();
     ASSERT_TRUE(UntilHome());
     Enter(level.scene);
-    Play(level.steps.front());
+    std::string find;  // the first target the steps find, and what led up to it
+    for (const Step& s : level.steps) {
+        engine::Object* o = s.object.empty() ? nullptr : driver->Find(s.object);
+        const std::string target = o && o->Get<modes::PuzzleGameSingleItem>() ? o->name() : "";
+        Play(s);
+        if (!target.empty()) {
+            find = target;
+            break;
+        }
+    }
+    ASSERT_FALSE(find.empty()) << "no step finds a target";
     driver->Background();
     driver->Frames(2);
     End();
@@ -188,8 +255,8 @@ TEST_P(PuzzleLevels, FindsSurviveAClose) {
                        .GetFGItemInfo<data::PGStatus>(framework::FindingType::PuzzleItem, level.levelName);
     bool found = false;
     for (const auto& r : records)
-        if (r.itemName == level.steps.front().object) found = r.actionStatus;
-    EXPECT_TRUE(found);
+        if (r.itemName == find && r.type == data::PGStatus::TargetItem) found = r.actionStatus;
+    EXPECT_TRUE(found) << find;
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzle, PuzzleLevels, ::testing::ValuesIn(Levels()),

@@ -170,3 +170,201 @@ def living_room_afternoon():
 
 
 add(S + "backdrops/living_room_afternoon", 1280, 1720, living_room_afternoon())
+
+
+# ---------------------------------------------------------------- classroom
+DUST = "#d9cbb4"
+add(S + "dust", 110, 124,
+    f'<g stroke="none" fill="{DUST}">'
+    '<path d="M8 20q10-14 30-10 20-10 40 0 24-4 26 18 8 20 0 40 8 24-4 44-10 16-34 8-20 10-44 2-20 4-22-20-8-22 0-40-6-20 4-32z" fill-opacity=".92"/>'
+    '</g>'
+    + f'<g stroke="none" fill="#c7b79c">'
+    + "".join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in
+              [(30, 30, 5), (70, 24, 4), (52, 60, 6), (86, 70, 4), (26, 86, 5), (64, 98, 4), (40, 44, 3), (80, 44, 3)])
+    + "</g>"
+    + line("M20 40q20-6 30 4M60 80q14-6 26 2M30 104q12-4 20 2", 3, "#c7b79c"))
+
+add(S + "locker", 200, 380,
+    shadow(100, 374, 92, 7)
+    + part(R(8, 8, 184, 362, 10), SKY2, sh="#3f77a8", hl=hl("M22 24v80"))
+    + part(R(22, 22, 156, 334, 6), SKY, sh=None, k=0, sw=2.5)
+    + "".join(line(f"M50 {y}h100", 4, SKY2) for y in (48, 62, 76))
+    + part(R(150, 170, 14, 50, 6), STEEL, k=0, sw=2.5))
+add(S + "locker_open", 320, 380,
+    shadow(100, 374, 92, 7)
+    + part(R(8, 8, 184, 362, 10), SKY2, sh="#3f77a8")
+    + part(R(22, 22, 156, 334, 6), DARK, sh=None, k=0)
+    + part(R(22, 110, 156, 10, 2), STEEL, k=0, sw=2.5) + line("M40 60h120", 4, STEEL)
+    + part(P("M192 14l118 26v310l-118 24z"), SKY, sh=SKY2, k=4, hl=hl("M206 40v80"))
+    + "".join(line(f"M220 {y}l70 12", 4, SKY2) for y in (64, 78, 92)))
+add(S + "lock_star", 60, 76,
+    part(R(6, 6, 48, 64, 10), GOLD, sh="#e8a93a", hl=hl("M14 16v16"))
+    + flat(P("M30 20l5 10 11 1-8 8 2 11-10-6-10 6 2-11-8-8 11-1z"), "#7a5340", sw=2))
+add(S + "key_hook", 240, 40,
+    part(R(6, 6, 228, 22, 8), WOOD2) + "".join(part(P(f"M{x} 26v8q0 6 6 6"), STEEL, k=0, sw=3) for x in (50, 116, 182)))
+
+add(S + "teacher_desk", 380, 220,
+    shadow(190, 212, 176, 8)
+    + part(R(20, 40, 340, 170, 8), WOOD2)
+    + part(R(40, 60, 300, 70, 6), WOOD, sh=None, k=0, sw=2.5) + part(R(40, 140, 300, 60, 6), WOOD, sh=None, k=0, sw=2.5)
+    + part(R(170, 160, 40, 12, 5), GOLD, k=0, sw=2.5)
+    + part(R(4, 20, 372, 28, 8), WOOD, hl=hl("M24 28h120")))
+# The drawer pulled out, seen from above the desk top.
+add(S + "teacher_desk_open", 380, 260,
+    shadow(190, 252, 176, 8)
+    + part(R(20, 40, 340, 170, 8), WOOD2)
+    + part(R(40, 140, 300, 60, 6), WOOD, sh=None, k=0, sw=2.5) + part(R(170, 160, 40, 12, 5), GOLD, k=0, sw=2.5)
+    + part(R(4, 20, 372, 28, 8), WOOD, hl=hl("M24 28h120"))
+    + part(P("M28 60h324l-8 56H36z"), DARK, sh=None, k=0)
+    + part(R(30, 112, 320, 60, 6), WOOD, sh=WOOD2, k=4) + part(R(170, 132, 40, 12, 5), GOLD, k=0, sw=2.5))
+add(S + "dial", 90, 90,
+    part(C(45, 45, 40), STEEL, sh="#94b3b8", hl=hl_arc(45, 45, 32, 200, 240))
+    + "".join(line(f"M{45 + 30 * __import__('math').cos(a * 0.5236):.1f} {45 + 30 * __import__('math').sin(a * 0.5236):.1f}"
+                   f"L{45 + 36 * __import__('math').cos(a * 0.5236):.1f} {45 + 36 * __import__('math').sin(a * 0.5236):.1f}", 2.5)
+              for a in range(12))
+    + part(C(45, 45, 18), CREAM, k=0, sw=2.5)
+    + flat(P("M45 6l8 16H37z"), CORAL, sw=2.5))
+add(S + "dial_mark", 40, 40, flat(P("M20 4l5 10 11 1-8 8 2 11-10-6-10 6 2-11-8-8 11-1z"), GOLD, sw=2.5))
+add(S + "pencil_sharpener", 110, 90,
+    shadow(55, 84, 48, 5)
+    + part(R(8, 20, 94, 62, 12), CORAL, hl=hl("M18 30v20"))
+    + part(C(55, 50, 14), "#7a5340", sh=None, k=0) + part(C(55, 50, 6), STEEL, k=0, sw=2)
+    + part(R(36, 6, 38, 18, 6), CREAM2, sh=PALE, k=3))
+
+
+def classroom_after_school():
+    return (tile("wall_stripes", 0, 0, 1280, 700) + tile("wall_tiles", 0, 700, 1280, 360)
+            + part(R(0, 690, 1280, 22, 0), WOOD2, k=4) + tile("floor_tiles", 0, 1060, 1280, 660) + baseboard(1052, 1280, WOOD)
+            + inst("blackboard", 370, 110, 1.0) + inst("wall_clock", 160, 200, 0.8)
+            + inst("window", 950, 160, 0.75) + inst("wall_map", 40, 560, 0.6))
+
+
+add(S + "backdrops/classroom_after_school", 1280, 1720, classroom_after_school())
+
+
+# ---------------------------------------------------------------- market
+add(S + "grill", 240, 170,
+    shadow(120, 164, 110, 6)
+    + part(R(40, 70, 12, 90, 4), STEEL, k=0) + part(R(188, 70, 12, 90, 4), STEEL, k=0)
+    + part(P("M10 40h220l-16 40H26z"), "#7a5340", sh=None, k=0)
+    + "".join(line(f"M{x} 40v40", 3, "#5b3a29") for x in range(36, 220, 22))
+    + part(R(4, 32, 232, 12, 5), STEEL, k=0, sw=2.5))
+add(S + "leaf_pile", 220, 110,
+    shadow(110, 100, 100, 8)
+    + part(P("M10 102q10-50 60-62 40-20 80 0 50 10 62 62z"), "#c58a54", sh="#b9784a", k=4)
+    + "".join(part(P(f"M{x} {y}q-18-12-6-26 10 6 12 20 -6 6z"), c, k=0, sw=2.5, tf=f"rotate({r} {x} {y})")
+            for x, y, c, r in [(30, 96, "#e8a93a", -20), (60, 84, CORAL, 30), (94, 98, ORANGE, 10), (126, 80, "#e8a93a", -40),
+                               (156, 96, CORAL, 20), (188, 90, ORANGE, -10), (48, 64, ORANGE, 50), (84, 58, "#e8a93a", -30),
+                               (118, 54, CORAL, 10), (150, 62, "#e8a93a", 40), (104, 36, ORANGE, -10), (70, 40, CORAL, 25),
+                               (138, 34, "#e8a93a", 60), (176, 66, CORAL, -30), (24, 74, "#e8a93a", 70)])
+    )
+add(S + "broom", 70, 280,
+    part(R(30, 4, 10, 190, 4), WOOD2, k=2)
+    + part(P("M14 190h42l10 84H4z"), GOLD, sh="#e8a93a", k=4)
+    + line("M16 210h38M22 236l-4 36M35 236v36M48 236l4 36", 2.5) + part(R(16, 186, 38, 14, 4), CORAL, k=0, sw=2.5))
+add(S + "fish_tank", 280, 210,
+    shadow(140, 204, 130, 6)
+    + f'<rect x="10" y="20" width="260" height="176" rx="12" fill="#c9eaf5" fill-opacity=".55" stroke="none"/>'
+    + f'<path d="M12 60q30-8 64 0t64 0 64 0 64 0v124q0 12-12 12H24q-12 0-12-12z" fill="{SKY}" fill-opacity=".55" stroke="none"/>'
+    + part(P("M40 196q4-30-6-50 14 20 16 50zM230 196q-2-40 10-60-4 30 0 60z"), LEAF2, k=0, sw=2.5)
+    + part(P("M120 196q-10-10 0-20h40q10 10 0 20z"), "#c9b79a", k=0, sw=2.5)
+    + f'<rect x="10" y="20" width="260" height="176" rx="12" fill="none"/>'
+    + hl("M24 40v60", 4) + part(R(4, 12, 272, 14, 6), TEAL, k=0, sw=2.5))
+add(S + "gumball_machine", 150, 280,
+    shadow(75, 274, 60, 6)
+    + part(P("M40 170h70l14 100H26z"), CORAL, hl=hl("M46 184v40"))
+    + part(R(58, 200, 34, 24, 6), "#7a5340", sh=None, k=0) + part(C(75, 246, 9), GOLD, k=0, sw=2.5)
+    + f'<circle cx="75" cy="94" r="66" fill="#eaf6fb" fill-opacity=".6" stroke="none"/>'
+    + "".join(part(C(x, y, 11), c, k=0, sw=2) for x, y, c in
+              [(44, 120, CORAL), (66, 134, GOLD), (90, 126, SKY), (110, 116, LEAF), (52, 98, LILAC), (78, 108, ORANGE),
+               (100, 92, CORAL2), (60, 76, SKY), (86, 70, GOLD), (40, 140, LEAF), (112, 140, LILAC), (74, 148, CORAL)])
+    + f'<circle cx="75" cy="94" r="66" fill="none"/>' + hl("M30 70q10-26 36-34", 5)
+    + part(R(34, 158, 82, 16, 6), CORAL, sh="#d65a4c", k=3) + part(R(62, 16, 26, 14, 5), CORAL, k=0, sw=2.5))
+add(S + "price_tag", 70, 50,
+    part(P("M4 10h48l14 15-14 15H4z"), CREAM, sh=PALE, k=3) + part(C(14, 25, 4), L, k=0, sw=1)
+    + part(C(34, 25, 9), GOLD, sh="#e8a93a", k=0, sw=2))
+
+
+def market_morning():
+    return (inst("sky", 0, 0, 1.0) + inst("sun", 1020, 60, 0.8) + inst("cloud", 120, 90, 0.8)
+            + f'<g transform="translate(0 210) scale(1 1.1)">' + svglib.REG[S + "hills"][2]() + "</g>"
+            + tile("wall_bricks", 0, 900, 1280, 60) + tile("cobbles", 0, 960, 1280, 760)
+            + inst("house", -160, 330, 1.35) + inst("shop_front", 420, 330, 1.35) + inst("house", 1010, 330, 1.35, True)
+            + inst("lamp_post", 330, 600) + inst("mailbox", 1150, 720)
+            + inst("flower_pot_row", 500, 830, 0.8))
+
+
+add(S + "backdrops/market_morning", 1280, 1720, market_morning())
+
+
+# ---------------------------------------------------------------- harbour at night
+add(S + "lighthouse_beam", 700, 180,
+    '<path d="M0 70L700 0v180L0 110z" fill="#fff2b3" fill-opacity=".45" stroke="none"/>'
+    '<path d="M0 80L700 40v100L0 100z" fill="#fff2b3" fill-opacity=".5" stroke="none"/>'
+    '<circle cx="30" cy="90" r="36" fill="#fff2b3" fill-opacity=".8" stroke="none"/>')
+add(S + "switch_box", 90, 130,
+    shadow(45, 124, 36, 5)
+    + part(R(10, 20, 70, 100, 10), STEEL, sh="#94b3b8", hl=hl("M18 30v30"))
+    + part(R(22, 34, 46, 60, 6), CREAM, sh=PALE, k=0, sw=2.5)
+    + part(C(45, 64, 14), CORAL, sh="#c2584b", k=3) + part(R(38, 4, 14, 20, 4), "#7a5340", k=0, sw=2.5))
+add(S + "tripod", 120, 100,
+    shadow(60, 94, 50, 5) + line("M60 10L20 90M60 10l40 80M60 10v80", 9) + line("M60 10L20 90M60 10l40 80M60 10v80", 4, WOOD)
+    + part(C(60, 10, 8), GOLD, k=0, sw=2.5))
+# The tube lies along the x axis, its pivot in the middle, so a level can turn it on the tripod.
+add(S + "telescope_tube", 170, 60,
+    part(R(16, 10, 134, 40, 18), SKY2, sh="#3f77a8", hl=hl("M34 20h60"))
+    + part(R(136, 4, 30, 52, 10), GOLD, sh="#e8a93a", k=3)
+    + part(R(4, 18, 22, 24, 8), GOLD, sh="#e8a93a", k=3))
+add(S + "telescope_view", 300, 300,
+    '<circle cx="150" cy="150" r="136" fill="#2f3868" stroke="none"/>'
+    + "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff2b3" stroke="none"/>' for x, y, r in
+              [(70, 90, 4), (110, 50, 3), (200, 70, 5), (230, 140, 3), (60, 190, 3), (180, 220, 4), (120, 240, 3), (250, 200, 3)])
+    + '<circle cx="150" cy="150" r="136" fill="none" stroke="#5b3a29" stroke-width="14"/>'
+    + '<circle cx="150" cy="150" r="136" fill="none" stroke="#e8a93a" stroke-width="8"/>')
+add(S + "ship_bell", 110, 200,
+    shadow(55, 194, 40, 5)
+    + part(R(48, 40, 14, 154, 5), WOOD2, k=2) + part(R(10, 30, 90, 16, 6), WOOD2)
+    + part(P("M55 52c20 0 26 16 26 32s6 22 12 28H17c6-6 12-12 12-28s6-32 26-32z"), GOLD, sh="#e8a93a", hl=hl("M38 74q0-10 8-14"))
+    + part(C(55, 118, 7), "#e8a93a", k=0, sw=2.5))
+add(S + "gesture_shake", 110, 110,
+    part(R(34, 14, 42, 76, 9), CREAM, sh=PALE, k=3, tf="rotate(-12 55 52)")
+    + part(R(40, 24, 30, 52, 4), SKY, sh=None, k=0, sw=2.5, tf="rotate(-12 55 52)")
+    + line("M16 36q-8 16 0 32M8 28q-12 24 0 48M94 36q8 16 0 32M102 28q12 24 0 48", 4, CORAL))
+add(S + "gesture_tilt_back", 120, 120,
+    part(P("M30 100l22-80h30l-22 80z"), CREAM, sh=PALE, k=3)
+    + part(P("M36 92l18-64h18l-18 64z"), SKY, sh=None, k=0, sw=2.5)
+    + line("M78 98q28-20 24-60", 4, CORAL) + flat(P("M94 34l10-12 8 14z"), CORAL, sw=3))
+
+
+def cat_sleeping():
+    return (shadow(110, 110, 96, 7)
+            + part(P("M20 96c-4-40 30-66 80-66 56 0 100 22 100 56 0 14-8 22-24 22H34c-10 0-14-4-14-12z"), ORANGE,
+                   sh="#e08f3c", hl=hl("M60 46q20-10 40-10"))
+            + line("M70 44q4 10 0 20M100 38q4 12 0 24M130 42q4 10 0 20", 5, "#d67f2e")
+            + part(P("M24 90c-6-24 8-44 32-44 12 0 20 4 26 12l4-20 12 24c8 10 6 28-10 34H34c-6 0-10-2-10-6z"), ORANGE,
+                   sh="#e08f3c")
+            + part(P("M40 58l-8-18 18 10z"), ORANGE, k=0, sw=2.5)
+            + line("M40 82q6 5 12 0M62 82q6 5 12 0", 3)
+            + part(P("M170 96q34-2 30-24"), "none", k=0, sw=12) + line("M170 96q34-2 30-24", 7, ORANGE))
+
+
+add("characters/cat_sleeping", 220, 120, cat_sleeping())
+
+
+def harbour_night():
+    day = (f'<g transform="translate(0 560) scale(1 1.2)">' + svglib.REG[S + "sea"][2]() + "</g>"
+           + tile("sand", 0, 900, 1280, 820)
+           + inst("pier", -180, 960, 1.6) + inst("lamp_post", 560, 760, 1.0) + inst("palm_tree", 1040, 760, 0.9)
+           + inst("rock", 980, 1380, 1.2))
+    stars = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#fff2b3" stroke="none"/>' for x, y, r in
+                    [(120, 90, 4), (380, 220, 3), (640, 70, 5), (900, 260, 3), (1160, 120, 4), (260, 420, 3), (820, 380, 3),
+                     (520, 300, 3), (1040, 460, 3)])
+    glow = '<circle cx="610" cy="780" r="110" fill="#ffe08a" fill-opacity=".18" stroke="none"/>'
+    return ('<linearGradient id="nightg" x2="0" y2="1"><stop stop-color="#2b3466"/><stop offset="1" stop-color="#6f6aa8"/></linearGradient>'
+            '<rect width="1280" height="760" fill="url(#nightg)" stroke="none"/>'
+            + stars + '<circle cx="1080" cy="190" r="60" fill="#fff2b3" stroke="none"/><circle cx="1106" cy="170" r="52" fill="#2f3868" stroke="none"/>'
+            + night(day) + glow)
+
+
+from scenery_places import night  # noqa: E402
+add(S + "backdrops/harbour_night", 1280, 1720, harbour_night())

@@ -78,6 +78,19 @@ const std::vector<Level>& Levels() {
           {Step::Drag, "milk_carton", "bowl"},
           {Step::Tap, "cat", "", 3},
           {Step::Tap, "spoon"}}},
+        {"Main_客厅午后",
+         "客厅午后",
+         {{Step::Tap, "balloon"},
+          {Step::Drag, "tassel", "cord_bottom", 1, 1.5},
+          {Step::Tap, "airplane"},
+          {Step::Swipe, "gift"},
+          {Step::Tap, "teddy_bear"},
+          {Step::Drag, "cushion", "sofa_seats", 1, 1.5},
+          {Step::Tap, "yo_yo"},
+          {Step::Tap, "toy_box"},
+          {Step::Tap, "toy_car"},
+          {Step::Tap, "radio"},
+          {Step::Tap, "sock"}}},
     };
     return levels;
 }

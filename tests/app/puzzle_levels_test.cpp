@@ -91,6 +91,19 @@ const std::vector<Level>& Levels() {
           {Step::Tap, "toy_car"},
           {Step::Tap, "radio"},
           {Step::Tap, "sock"}}},
+        {"Main_放学以后",
+         "放学以后",
+         {{Step::Rub, "dust", "", 10},
+          {Step::Tap, "picture_frame"},
+          {Step::Tap, "globe"},
+          {Step::Tap, "notebook"},
+          {Step::Tap, "sharpener"},
+          {Step::Tap, "pencil"},
+          {Step::Turn, "wheel", "", 110},
+          {Step::Tap, "eraser"},
+          {Step::Drag, "key_old", "lock", 1, 0.3},  // the wrong key springs back
+          {Step::Drag, "key_star", "lock", 1, 0.3},
+          {Step::Tap, "backpack"}}},
     };
     return levels;
 }

@@ -104,6 +104,21 @@ const std::vector<Level>& Levels() {
           {Step::Drag, "key_old", "lock", 1, 0.3},  // the wrong key springs back
           {Step::Drag, "key_star", "lock", 1, 0.3},
           {Step::Tap, "backpack"}}},
+        {"Main_早市",
+         "早市",
+         {{Step::Tap, "ball_tennis"},
+          {Step::Shake, ""},
+          {Step::Tap, "candy"},
+          {Step::Drag, "corn_raw", "corn_slot"},
+          {Step::Tap, "grill_knob"},
+          {Step::Tap, "corn"},
+          {Step::Drag, "mushroom_raw", "mushroom_slot"},
+          {Step::Tap, "mushroom"},
+          {Step::Tap, "broom"},
+          {Step::Tap, "leaves", "", 3},
+          {Step::Drag, "coin", "pay_spot", 1, 0.3},
+          {Step::Tap, "ice_cream"},
+          {Step::Tap, "fish_gold"}}},
     };
     return levels;
 }

@@ -119,6 +119,19 @@ const std::vector<Level>& Levels() {
           {Step::Drag, "coin", "pay_spot", 1, 0.3},
           {Step::Tap, "ice_cream"},
           {Step::Tap, "fish_gold"}}},
+        {"Main_灯塔之夜",
+         "灯塔之夜",
+         {{Step::Tap, "flashlight"},
+          {Step::Tap, "rain_boot"},
+          {Step::Tap, "umbrella"},
+          {Step::Hold, "switch_box", "", 1, 2.6},
+          {Step::Wait, "", "", 1, 4.0},  // the boat sails in
+          {Step::Tap, "fish_striped"},
+          {Step::Tap, "fish_blue"},
+          {Step::Tap, "bell"},
+          {Step::Tap, "scarf"},
+          {Step::TiltBack, ""},
+          {Step::Tap, "hot_air_balloon"}}},
     };
     return levels;
 }
@@ -298,6 +311,28 @@ TEST_P(PuzzleLevels, FindsSurviveAClose) {
     for (const auto& r : records)
         if (r.itemName == find && r.type == data::PGStatus::TargetItem) found = r.actionStatus;
     EXPECT_TRUE(found) << find;
+}
+
+// Grandpa's boat sails in once the lighthouse is lit, and the level holds on to the player while it does.
+// A run closed in the middle of that brings the boat in on the next start, and the level lets go again.
+TEST_F(PuzzleRun, TheBoatCutShortByACloseComesInOnTheNextStart) {
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    Enter("Main_灯塔之夜");
+    Play({Step::Hold, "switch_box", "", 1, 2.6});
+    framework::SceneManagementSystem::EnterScene(session->runtime(), kHomeScene);
+    driver->Frames(30);
+    EXPECT_NE(Root(), nullptr) << "the level was left while the boat sailed in";
+    EXPECT_EQ(driver->Find("boat_at_pier"), nullptr);
+    driver->Background();
+    driver->Frames(2);
+    End();
+
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    Enter("Main_灯塔之夜");
+    EXPECT_NE(driver->Find("boat_at_pier/fish_striped"), nullptr) << "the boat did not come in";
+    Leave();
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzle, PuzzleLevels, ::testing::ValuesIn(Levels()),

@@ -326,14 +326,21 @@ add(S + "ship_bell", 110, 200,
     + part(R(48, 40, 14, 154, 5), WOOD2, k=2) + part(R(10, 30, 90, 16, 6), WOOD2)
     + part(P("M55 52c20 0 26 16 26 32s6 22 12 28H17c6-6 12-12 12-28s6-32 26-32z"), GOLD, sh="#e8a93a", hl=hl("M38 74q0-10 8-14"))
     + part(C(55, 118, 7), "#e8a93a", k=0, sw=2.5))
-add(S + "gesture_shake", 110, 110,
-    part(R(34, 14, 42, 76, 9), CREAM, sh=PALE, k=3, tf="rotate(-12 55 52)")
-    + part(R(40, 24, 30, 52, 4), SKY, sh=None, k=0, sw=2.5, tf="rotate(-12 55 52)")
-    + line("M16 36q-8 16 0 32M8 28q-12 24 0 48M94 36q8 16 0 32M102 28q12 24 0 48", 4, CORAL))
-add(S + "gesture_tilt_back", 120, 120,
+# The shake and tilt signs carry the computer's key beside the phone: the space bar, the up arrow.
+def keycap(x, y, w, glyph=""):
+    return part(R(x, y, w, 30, 7), CREAM, sh=PALE, k=3) + glyph
+
+
+add(S + "gesture_shake", 120, 132,
+    part(R(34, 8, 42, 76, 9), CREAM, sh=PALE, k=3, tf="rotate(-12 55 46)")
+    + part(R(40, 18, 30, 52, 4), SKY, sh=None, k=0, sw=2.5, tf="rotate(-12 55 46)")
+    + line("M16 30q-8 16 0 32M8 22q-12 24 0 48M94 30q8 16 0 32M102 22q12 24 0 48", 4, CORAL)
+    + keycap(8, 96, 104, line("M24 116h72", 4, PALE)))
+add(S + "gesture_tilt_back", 150, 120,
     part(P("M30 100l22-80h30l-22 80z"), CREAM, sh=PALE, k=3)
     + part(P("M36 92l18-64h18l-18 64z"), SKY, sh=None, k=0, sw=2.5)
-    + line("M78 98q28-20 24-60", 4, CORAL) + flat(P("M94 34l10-12 8 14z"), CORAL, sw=3))
+    + line("M78 98q28-20 24-60", 4, CORAL) + flat(P("M94 34l10-12 8 14z"), CORAL, sw=3)
+    + keycap(108, 84, 34, flat(P("M125 89l8 10h-5v10h-6v-10h-5z"), L, line=False)))
 
 
 def cat_sleeping():

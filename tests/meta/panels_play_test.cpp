@@ -35,8 +35,12 @@ TEST_F(PanelRun, AWeekOfSignInsStampsEachDayAndPaysItsReward) {
             Tap(alone ? "SignUpPanel/window/buttons/btnSignUp" : "SignUpPanel/window/buttons/btnSignUpFree", 1.2);
         }
         EXPECT_EQ(stats().CurrentSignUpCount(), d + 1);
-        if (d == 0) EXPECT_EQ(stats().GetItemCount(I::Key), keys + 1);
-        if (d == 1) EXPECT_EQ(stats().GetItemCount(I::Key), keys + 4) << "the video doubles day two's keys";
+        if (d == 0) {
+            EXPECT_EQ(stats().GetItemCount(I::Key), keys + 1);
+        }
+        if (d == 1) {
+            EXPECT_EQ(stats().GetItemCount(I::Key), keys + 4) << "the video doubles day two's keys";
+        }
         EXPECT_TRUE(Shows("SignUpPanel/window/days/day" + std::to_string(d + 1) + "/mark/stamp"));
         const char* shownButton =
             alone ? "SignUpPanel/window/buttons/btnSignUp" : "SignUpPanel/window/buttons/btnSignUpFree";

@@ -141,12 +141,10 @@ private:
         return true;
     }
 
-    // As a level cell does: the title becomes current, then its scene is entered.
+    // Enters a scene; a level's title becomes current first, as its cell in a level list does.
     void Enter(const std::string& scene) {
         engine::Runtime& rt = session_->runtime();
-        auto title = data::FindTitleOfScene(rt, scene);
-        if (!title) throw std::invalid_argument("no loaded level list names the scene '" + scene + "'");
-        data::LevelTitleInfo::currentLevel(rt) = title;
+        if (auto title = data::FindTitleOfScene(rt, scene)) data::LevelTitleInfo::currentLevel(rt) = title;
         if (!framework::SceneManagementSystem::EnterScene(rt, scene))
             throw std::invalid_argument("no scene '" + scene + "'");
     }

@@ -164,10 +164,18 @@ protected:
         auto* cam = session->runtime().root().GetInChildren<engine::render::Camera>();
         return cam->WorldToScreen(o->WorldPosition(), session->runtime().screen());
     }
+    /// A player who meets an interstitial (its countdown card, then the advertisement) waits until it has
+    /// gone before touching the picture again.
+    void WaitOutAdvertisements() {
+        for (int i = 0; i < 1200 && (driver->Find("InterAdPanel/card") || driver->Find("HostCard")); ++i)
+            driver->Frames(1);
+    }
     void Play(const Step& s) {
+        WaitOutAdvertisements();
         switch (s.kind) {
             case Step::Tap:
                 for (int i = 0; i < s.times; ++i) {
+                    WaitOutAdvertisements();
                     driver->Tap(ScreenOf(s.object));
                     driver->Wait(0.4);
                 }

@@ -375,3 +375,38 @@ def harbour_night():
 
 from scenery_places import night  # noqa: E402
 add(S + "backdrops/harbour_night", 1280, 1720, harbour_night())
+
+
+# ---------------------------------------------------------------- level list pictures
+# A puzzle level's cell in the list shows a wide band of its picture: the backdrop and the things the
+# player meets, drawn where the level places them (world x, y; 100 px a unit, the origin in the middle).
+def put(name, x, y, s=1.0, flip=False):
+    w, h = svglib.REG[S + name][:2] if (S + name) in svglib.REG else svglib.REG[name][:2]
+    return inst(name, 640 + 100 * x - w * s / 2, 860 - 100 * y - h * s / 2, s, flip)
+
+
+def thumb(backdrop, top, things):
+    """A 640x286 picture of the band of `backdrop` from `top` (px) down, at half size."""
+    return f'<g transform="scale(0.5) translate(0 {-top})">{backdrop}{things}</g>'
+
+
+add("levels/kitchen_thumb", 640, 286, thumb(kitchen_breakfast(), 720,
+    put("toaster", -2.1, 0.78, 0.9) + put("objects/frying_pan", 0.05, 0.33, 1.2) + put("objects/fried_egg", -0.3, 0.52, 0.8)
+    + put("fridge", 2.45, -0.82, 0.75) + put("pet_bowl_milk", -2.0, -3.25) + put("characters/cat_neutral", -0.3, -2.75, 0.8)
+    + put("characters/grandma_happy", 1.0, -2.35, 0.7)))
+add("levels/living_room_thumb", 640, 286, thumb(living_room_afternoon(), 600,
+    put("curtains_closed", 0, 2.75, 0.75) + put("objects/radio", 2.6, 1.78) + put("cushion", 2.0, -0.85, 0.95)
+    + put("gift_box", 0.3, -1.95, 0.8) + put("characters/child_happy", -2.35, -0.85, 0.65)
+    + put("characters/dog_neutral", 2.5, -3.15, 0.6)))
+add("levels/classroom_thumb", 640, 286, thumb(classroom_after_school(), 600,
+    put("key_hook", 0.5, 2.05) + put("locker", 2.55, -0.48, 0.8) + put("lock_star", 2.08, -0.35, 0.8)
+    + put("teacher_desk", -1.4, -2.55, 0.9) + put("dial", -0.6, -2.42) + put("pencil_sharpener", -2.45, -1.3)
+    + put("objects/globe", -0.25, -1.08, 0.9) + put("characters/child_neutral", 0.55, -2.2, 0.62)))
+add("levels/market_thumb", 640, 286, thumb(market_morning(), 700,
+    put("gumball_machine", -1.95, 0.25, 0.75) + put("characters/shopkeeper_happy", 2.3, -0.25, 0.6)
+    + put("shop_counter", 1.65, -1.6, 0.65) + put("grill", -1.7, -2.2, 0.8) + put("flame", -1.7, -1.92, 0.95)
+    + put("characters/dog_happy", -0.25, -1.35, 0.5) + put("leaf_pile", 0.05, -3.3) + put("fish_tank", 2.35, -3.2, 0.7)))
+add("levels/harbour_thumb", 640, 286, thumb(harbour_night(), 580,
+    put("lighthouse", 2.45, 2.1, 0.75) + put("lighthouse_beam", -0.11, 3.21, 0.8) + put("boat_moored", 0.85, 0.35, 0.55)
+    + put("tripod", -2.3, -1.75, 0.8) + put("telescope_tube", -2.3, -1.4, 0.8) + put("ship_bell", 0.8, -1.45, 0.7)
+    + put("characters/grandma_neutral", -0.95, -2.6, 0.6) + put("characters/cat_sleeping", 1.75, -2.05, 0.7)))

@@ -21,6 +21,7 @@
 #include "modes/finding/diff_components.h"
 #include "modes/finding/finding_components.h"
 #include "modes/puzzle/puzzle_components.h"
+#include "modes/puzzle/tools/tool_components.h"
 #include "modes/timed/timed_components.h"
 #include "rewards/reward_components.h"
 
@@ -47,6 +48,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     meta::RegisterSignInComponents(types);
     meta::RegisterAchievementComponents(types);
     modes::RegisterPuzzleComponents(types);
+    modes::RegisterPuzzleToolComponents(types);
     types.Register<SceneRootScript>("SceneRootScript");
 }
 

@@ -69,7 +69,7 @@ TEST_P(DamagedContent, StopsTheStartNamingTheFileAndLeavesTheSave) {
 INSTANTIATE_TEST_SUITE_P(Files, DamagedContent,
                          ::testing::Values(DamagedFile{"settings/GameSetting.yaml", Damage::CutShort},
                                            DamagedFile{"settings/GameSetting.yaml", Damage::Rubbish},
-                                           DamagedFile{"language/zh.yaml", Damage::CutShort},
+                                           DamagedFile{"language/zh.yaml", Damage::Rubbish},
                                            DamagedFile{"language/LanguageConfig.yaml", Damage::Rubbish},
                                            DamagedFile{"language/message_table.yaml", Damage::CutShort},
                                            DamagedFile{"assets/home.yaml", Damage::Rubbish},

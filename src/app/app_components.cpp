@@ -18,6 +18,7 @@
 #include "meta/sign_in/sign_in_components.h"
 #include "meta/timed/timed_home_components.h"
 #include "modes/common/top_panel_components.h"
+#include "modes/finding/diff_components.h"
 #include "modes/finding/finding_components.h"
 #include "modes/puzzle/puzzle_components.h"
 #include "modes/timed/timed_components.h"
@@ -45,6 +46,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     meta::RegisterAchievementComponents(types);
     modes::RegisterPuzzleComponents(types);
     modes::RegisterFindingComponents(types);
+    modes::RegisterDiffGameComponents(types);
     types.Register<SceneRootScript>("SceneRootScript");
 }
 

@@ -6,6 +6,7 @@
 #include "data/rules/stats_manager.h"
 #include "engine/anim/tween_player.h"
 #include "engine/content/templates.h"
+#include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
@@ -13,7 +14,6 @@
 #include "engine/text/text_widget.h"
 #include "engine/ui/dim_layer.h"
 #include "engine/ui/image.h"
-#include "engine/core/error.h"
 #include "framework/assets/data_object.h"
 #include "meta/levels/current_tutorial.h"
 #include "meta/sign_in/sign_up_panel_script.h"
@@ -28,7 +28,9 @@ struct TutorialRun {
     engine::Ref<TutorialScript> current;
 };
 
-TutorialRun& RunOf(engine::Runtime& runtime) { return runtime.Slot<TutorialRun>(); }
+TutorialRun& RunOf(engine::Runtime& runtime) {
+    return runtime.Slot<TutorialRun>();
+}
 
 constexpr data::TutorialType kAllTypes[] = {data::TutorialType::FindingGame, data::TutorialType::DiffGame,
                                             data::TutorialType::PuzzleGame, data::TutorialType::BSFindingGame};
@@ -46,7 +48,9 @@ void SetTouchTarget(TutoralActionSelection* step, bool on) {
 
 }  // namespace
 
-const char* NameOf(HandType type) { return type == HandType::Scale ? "Scale" : "Click"; }
+const char* NameOf(HandType type) {
+    return type == HandType::Scale ? "Scale" : "Click";
+}
 
 std::pair<glm::vec3, glm::vec3> BubbleScales(bool left, bool down, float rootZ, float textZ) {
     const float sx = left ? -1.f : 1.f;
@@ -63,7 +67,9 @@ void TutoralActionSelection::Finshed() {
 
 // ---- the tutorial
 
-TutorialScript* TutorialScript::current(engine::Runtime& runtime) { return RunOf(runtime).current.get(); }
+TutorialScript* TutorialScript::current(engine::Runtime& runtime) {
+    return RunOf(runtime).current.get();
+}
 
 void TutorialScript::Init() {
     engine::Runtime& rt = runtime();
@@ -124,7 +130,7 @@ void TutorialScript::ShowStep(int step, int previous) {
     platform_sdk::GameAnalysisManager::Of(rt).SendEvent(platform_sdk::analytics::Guide(step));
     auto stepAt = [this](int i) -> TutoralActionSelection* {
         return i >= 0 && i < static_cast<int>(tutorialSteps.size()) ? tutorialSteps[static_cast<std::size_t>(i)].get()
-                                                                     : nullptr;
+                                                                    : nullptr;
     };
     if (step >= static_cast<int>(tutorialSteps.size())) {
         SetTouchTarget(stepAt(previous), false);

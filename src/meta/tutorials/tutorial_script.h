@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/rules/items.h"
 #include <glm/vec3.hpp>
+#include "data/rules/items.h"
 
 #include "engine/scene/component.h"
 #include "engine/scene/ref.h"

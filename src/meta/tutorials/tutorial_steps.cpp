@@ -33,7 +33,9 @@ void EnterFirstOf(engine::Runtime& runtime, const char* what) {
 
 // ---- the first hidden-object level
 
-void TutorialMain::OnStart() { Start(Watch()); }
+void TutorialMain::OnStart() {
+    Start(Watch());
+}
 
 engine::Routine TutorialMain::Watch() {
     engine::Runtime& rt = runtime();
@@ -78,8 +80,8 @@ void TutorialMain::FindFirstItem() {
     engine::Object* item = rt.root().FindDeep(kFirstItemName);
     if (!script || !item) return;
     if (const auto& level = data::FindingGameLevelInfo::currentLevelInfo(rt)) {
-        const auto saved = data::StatsManager::Of(rt).GetFGItemInfo<data::FGStatus>(framework::FindingType::NormalItem,
-                                                                                     level->name);
+        const auto saved =
+            data::StatsManager::Of(rt).GetFGItemInfo<data::FGStatus>(framework::FindingType::NormalItem, level->name);
         const bool found = std::any_of(saved.begin(), saved.end(), [](const data::FGStatus& s) {
             return s.itemName == kFirstItemName && s.isFoundStatus;
         });
@@ -108,8 +110,12 @@ void TutorialBSFinding::EnterFirstBSFindingGame() {
     EnterFirstOf<data::BSFindingGameTitleSetting>(runtime(), "大场景寻物");
 }
 
-void TutorialDiff::EnterFirstDiffGame() { EnterFirstOf<data::DiffGameTitleSetting>(runtime(), "找不同"); }
+void TutorialDiff::EnterFirstDiffGame() {
+    EnterFirstOf<data::DiffGameTitleSetting>(runtime(), "找不同");
+}
 
-void TutorialPuzzle::EnterFirstPuzzleGame() { EnterFirstOf<data::PuzzleGameTitleSetting>(runtime(), "解谜"); }
+void TutorialPuzzle::EnterFirstPuzzleGame() {
+    EnterFirstOf<data::PuzzleGameTitleSetting>(runtime(), "解谜");
+}
 
 }  // namespace meta

@@ -1,15 +1,20 @@
 // The four first-time guides, played by touch on the whole game from a fresh save.
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/session_fixture.h"
+#include "data/rules/saved_records.h"
 #include "data/rules/stats_manager.h"
 #include "engine/scene/object.h"
 #include "framework/scenes/scene_management_system.h"
+#include "meta/sign_in/sign_up_panel_script.h"
 #include "meta/tutorials/tutorial_script.h"
 #include "modes/finding/camera_controller.h"
+#include "platform_sdk/game_analysis_manager.h"
 
 namespace meta {
 namespace {
@@ -19,6 +24,7 @@ using data::TutorialType;
 class TutorialRun : public app::testing::GameRun {
 protected:
     engine::Runtime& rt() { return session->runtime(); }
+    engine::Lifetime handlerLife;
     TutorialScript* Current() { return TutorialScript::current(rt()); }
     bool Finished(TutorialType type) { return data::StatsManager::Of(rt()).IsTutorialFinished(type); }
     std::string Scene() {
@@ -42,6 +48,13 @@ protected:
             return t && t->object().name() == tutorial && s && s->object().name() == step &&
                    driver->Find(tutorial + "/" + step + "/TutorialNode/bubbleRoot/bubble");
         });
+    }
+    /// The first level's saved records say the teapot was found.
+    bool TeapotSaved() {
+        const auto saved =
+            data::StatsManager::Of(rt()).GetFGItemInfo<data::FGStatus>(framework::FindingType::NormalItem, "厨房");
+        return std::any_of(saved.begin(), saved.end(),
+                           [](const data::FGStatus& s) { return s.itemName == "07" && s.isFoundStatus; });
     }
     void StartFresh() {
         Begin("zh");
@@ -67,9 +80,12 @@ protected:
         driver->TapObject("Tutorial_FindingGame_Home/firstLevel");
         ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "item")) << "in " << Scene();
         EXPECT_EQ(Scene(), "Main_厨房");
+        const bool foundBefore = TeapotSaved();
         driver->TapObject("Tutorial_FindingGame_Level/item");
-        ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "found"));
-        driver->TapObject("Tutorial_FindingGame_Level/found");
+        if (!foundBefore) {
+            ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "found"));
+            driver->TapObject("Tutorial_FindingGame_Level/found");
+        }
         ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "pinch"));
         Pinch();
         ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "go")) << "the pinch moves on";
@@ -93,7 +109,7 @@ protected:
 
 TEST_F(TutorialRun, NewPlayerIsGuidedThroughAllFourByTouch) {
     StartFresh();
-    PlayFirstTutorial();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstTutorial());
     EXPECT_FALSE(driver->Find("Tutorial_FindingGame_Level/go/TutorialNode")) << "hidden once finished";
     BackHome();
 
@@ -128,8 +144,8 @@ TEST_F(TutorialRun, NewPlayerIsGuidedThroughAllFourByTouch) {
         ASSERT_TRUE(Until([&] { return Scene() != home && Finished(g.type); })) << "entered " << Scene();
         BackHome();
     }
-    for (TutorialType t : {TutorialType::FindingGame, TutorialType::DiffGame, TutorialType::PuzzleGame,
-                           TutorialType::BSFindingGame})
+    for (TutorialType t :
+         {TutorialType::FindingGame, TutorialType::DiffGame, TutorialType::PuzzleGame, TutorialType::BSFindingGame})
         EXPECT_TRUE(Finished(t));
     driver->Wait(1);
     EXPECT_EQ(Current(), nullptr) << "no guide is left on the home";
@@ -143,19 +159,24 @@ TEST_F(TutorialRun, BackOrQuitAtEveryStepLeavesAWayOn) {
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(steps[i]);
         ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Home", "firstLevel"));
+        const bool foundBefore = TeapotSaved();
         driver->TapObject("Tutorial_FindingGame_Home/firstLevel");
         for (int j = 0; j < i; ++j) {
+            // The teapot found in an earlier visit is not found again: its "found" step is passed over.
+            if (std::string(steps[j]) == "found" && foundBefore) continue;
             ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", steps[j]));
             if (std::string(steps[j]) == "pinch")
                 Pinch();
             else
                 driver->TapObject(std::string("Tutorial_FindingGame_Level/") + steps[j]);
         }
+        if (std::string(steps[i]) == "found" && foundBefore) ADD_FAILURE() << "the found step is never shown";
         ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", steps[i]));
         driver->Back();
         driver->Wait(0.6);
         ASSERT_TRUE(driver->Find("btnCancel")) << "the back dialog is above the guide";
         driver->TapObject("btnCancel");
+        driver->Wait(0.6);
         ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", steps[i])) << "continue keeps the step";
         if (i % 2 == 0) {
             BackHome();
@@ -166,11 +187,54 @@ TEST_F(TutorialRun, BackOrQuitAtEveryStepLeavesAWayOn) {
         }
         EXPECT_FALSE(Finished(TutorialType::FindingGame));
     }
-    PlayFirstTutorial();
+    ASSERT_NO_FATAL_FAILURE(PlayFirstTutorial());
     // Back on the home once finished: the first level's cell is a plain cell again.
     BackHome();
     CloseSignIn();
     EXPECT_FALSE(driver->Find("FirstFindingGame"));
+}
+
+TEST_F(TutorialRun, OnlyTheLowestUnfinishedGuideTakesChargeAndEndsWithItsLastStep) {
+    StartFresh();
+    data::StatsManager::Of(rt()).FinishedTutorial(TutorialType::FindingGame);
+    End();
+    Begin("zh");
+    ASSERT_TRUE(UntilHome());
+    driver->Wait(1);
+    ASSERT_NE(Current(), nullptr);
+    EXPECT_EQ(Current()->type, TutorialType::DiffGame) << "the puzzle guide waits for spot the difference";
+    EXPECT_FALSE(driver->Find("Tutorial_PuzzleGame_Tab/step/TutorialNode"));
+
+    ASSERT_TRUE(ShowsStep("Tutorial_DiffGame_Tab", "step")) << "the home starts the current guide";
+    // The sign-in panel asks for every later guide, and asks again on each home.
+    for (TutorialType t : {TutorialType::PuzzleGame, TutorialType::DiffGame, TutorialType::BSFindingGame})
+        TutorialStarter::StartTutorial(rt(), t);
+    driver->Wait(0.5);
+    EXPECT_EQ(Current()->currentStep(), 0) << "no second start skips a step";
+    EXPECT_FALSE(driver->Find("Tutorial_PuzzleGame_Tab/step/TutorialNode"));
+
+    std::vector<std::string> events;
+    platform_sdk::GameAnalysisManager::Of(rt()).OnSendEvent(
+        [&](const std::string& name, const platform_sdk::EventParams&) { events.push_back(name); }, handlerLife);
+    Current()->DoStep();
+    EXPECT_TRUE(Finished(TutorialType::DiffGame));
+    EXPECT_FALSE(driver->Find("Tutorial_DiffGame_Tab")) << "hidden";
+    EXPECT_EQ(events, (std::vector<std::string>{"guide1"})) << "past the last step: the step count";
+}
+
+TEST(TutorialBubble, TextReadsUprightWhicheverWayTheBubbleOpens) {
+    struct Case {
+        bool left, down;
+        glm::vec2 root;
+    };
+    for (const Case& c : {Case{false, false, {1, 1}}, Case{true, false, {-1, 1}}, Case{false, true, {1, -1}},
+                          Case{true, true, {-1, -1}}}) {
+        auto [root, text] = BubbleScales(c.left, c.down, 0.5f, 2.f);
+        EXPECT_EQ(glm::vec2(root), c.root) << c.left << c.down;
+        EXPECT_EQ(glm::vec2(root) * glm::vec2(text), glm::vec2(1, 1)) << "the text's own flip undoes the bubble's";
+        EXPECT_EQ(root.z, 0.5f);
+        EXPECT_EQ(text.z, 2.f);
+    }
 }
 
 }  // namespace

@@ -39,14 +39,10 @@ void MainBottonPanelScript::OnStart() {
     const int tab = TabOfScene(runtime(), SceneManagementSystem::CurrentScene(runtime()).get());
     if (tab >= 0 && static_cast<std::size_t>(tab) < toggles.size())
         if (auto* toggle = toggles[static_cast<std::size_t>(tab)].get()) toggle->SetIsOn(true, false);
-    // A frame later the current tutorial begins on this home: the first one on a new player's first
-    // home, or, after a tab change, the one the sign-in panel started on the home before.
+    // A frame later the first tutorial, when it is the current one, begins on this home.
     engine::Runtime& rt = runtime();
-    rt.scheduler().NextFrame().Subscribe(lifetime(), [&rt] {
-        for (data::TutorialType type : {data::TutorialType::FindingGame, data::TutorialType::DiffGame,
-                                        data::TutorialType::PuzzleGame, data::TutorialType::BSFindingGame})
-            TutorialStarter::StartTutorial(rt, type);
-    });
+    rt.scheduler().NextFrame().Subscribe(
+        lifetime(), [&rt] { TutorialStarter::StartTutorial(rt, data::TutorialType::FindingGame); });
 }
 
 void MainBottonPanelScript::Init() {

@@ -1,6 +1,7 @@
 #include "meta/tutorials/tutorial_script.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/language/language_components.h"
 #include "data/rules/stats_manager.h"
@@ -26,6 +27,8 @@ namespace {
 
 struct TutorialRun {
     engine::Ref<TutorialScript> current;
+    /// The types started in this run: their guide goes on by itself on the next screen that has one.
+    std::set<data::TutorialType> started;
 };
 
 TutorialRun& RunOf(engine::Runtime& runtime) {
@@ -87,6 +90,15 @@ void TutorialScript::Init() {
     engine::Object& made = library->InstantiateUnder(tutorialNode, object());
     made.SetSiblingIndex(0);
     node = engine::Ref<TutoralNode>(&made.Require<TutoralNode>());
+
+    // A guide the player was already following (its tab step led to this home) goes on here without
+    // waiting for the sign-in panel, which a change of tab does not make again.
+    if (RunOf(rt).started.contains(type)) {
+        engine::Ref<TutorialScript> self(this);
+        rt.scheduler().NextFrame().Subscribe(lifetime(), [self, t = type] {
+            if (TutorialScript* script = self.get()) script->StartTutorial(t);
+        });
+    }
 }
 
 void TutorialScript::OnDestroy() {
@@ -102,6 +114,7 @@ void TutorialScript::StartTutorial(data::TutorialType tutorialType) {
     if (tutorialType != type || current(rt) != this || data::StatsManager::Of(rt).IsTutorialFinished(type)) return;
     // The bottom bar and the sign-in panel both ask; a second start would skip the step on show.
     if (nextIndex_ > 0) return;
+    RunOf(rt).started.insert(type);
     object().SetActive(true);
     DoStep();
 }

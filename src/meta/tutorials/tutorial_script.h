@@ -11,7 +11,9 @@
 // next scene's tutorial of the same type, which starts again from its own first step.
 //
 // While a tutorial is current, the level lists see its type (CurrentTutorial) and the tutorial starter
-// (TutorialStarter, which the home bottom bar and the sign-in panel call) starts it.
+// (TutorialStarter, which the home bottom bar and the sign-in panel call) starts it. A type once started
+// in a run starts by itself, a frame after Init, in every later scene where its tutorial becomes current:
+// the guide a player follows from one home to the next goes on there.
 //
 // Steps advance only through DoStep, JumpToStep, TutoralActionSelection::Finshed and the template-bound
 // actions; nothing advances them by time. Main thread only.

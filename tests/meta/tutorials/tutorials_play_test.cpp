@@ -205,7 +205,7 @@ TEST_F(TutorialRun, OnlyTheLowestUnfinishedGuideTakesChargeAndEndsWithItsLastSte
     EXPECT_EQ(Current()->type, TutorialType::DiffGame) << "the puzzle guide waits for spot the difference";
     EXPECT_FALSE(driver->Find("Tutorial_PuzzleGame_Tab/step/TutorialNode"));
 
-    ASSERT_TRUE(ShowsStep("Tutorial_DiffGame_Tab", "step")) << "the home starts the current guide";
+    ASSERT_TRUE(ShowsStep("Tutorial_DiffGame_Tab", "step")) << "the next guide starts on the home";
     // The sign-in panel asks for every later guide, and asks again on each home.
     for (TutorialType t : {TutorialType::PuzzleGame, TutorialType::DiffGame, TutorialType::BSFindingGame})
         TutorialStarter::StartTutorial(rt(), t);

@@ -37,6 +37,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
     rewards::RegisterRewardComponents(types);
     meta::RegisterHomeComponents(types);
     meta::RegisterLevelComponents(types);
+    modes::RegisterFindingComponents(types);
+    modes::RegisterDiffGameComponents(types);
     modes::RegisterTimedComponents(types);
     meta::RegisterTimedHomeComponents(types);
     modes::RegisterTopPanelComponents(types);
@@ -47,8 +49,6 @@ void RegisterComponents(engine::TypeRegistry& types) {
     meta::RegisterAchievementComponents(types);
     meta::RegisterTutorialComponents(types);
     modes::RegisterPuzzleComponents(types);
-    modes::RegisterFindingComponents(types);
-    modes::RegisterDiffGameComponents(types);
     types.Register<SceneRootScript>("SceneRootScript");
 }
 

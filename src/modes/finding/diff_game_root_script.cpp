@@ -81,7 +81,7 @@ void DiffGameRootScript::OnCreate() {
         return;
     }
 
-    // Both copies first, so that every difference has registered its two objects before the markers go on.
+    // The same picture twice; its differences register themselves, first copy first, as their hooks run.
     engine::Object& tr1 = library->InstantiateUnder(game_->levelTemplate, *root1);
     engine::Object& tr2 = library->InstantiateUnder(game_->levelTemplate, *root2);
     s.tr1 = &tr1;

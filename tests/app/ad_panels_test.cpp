@@ -33,6 +33,7 @@ protected:
         options.paths.content = copy;
         Begin(options);
         ASSERT_TRUE(UntilHome()) << session->failure().value_or("no home");
+        AgreeToStart();
     }
 
     std::string TextOf(const std::string& path) {

@@ -222,20 +222,25 @@ TEST_F(TimedMode, EmptyToolsAreOfferedForAVideo) {
     WatchVideo();
     driver->Wait(1);
     EXPECT_EQ(stats().GetItemCount(data::ItemType::FindHint), 1);
+    ASSERT_TRUE(driver->Find("GetItemPanel/window/btnClose")) << "the item page shows what the video gave";
+    driver->TapObject("GetItemPanel/window/btnClose");
+    driver->Wait(1);
     EXPECT_TRUE(shown("btnHint")) << "the flashlight is there to use";
     EXPECT_FALSE(shown("btnAddHint"));
     driver->TapObject("TimedRound/topBar/tools/btnHint");
     ASSERT_TRUE(Until([&] { return round()->hintRunning(); }, 240));
     EXPECT_EQ(stats().GetItemCount(data::ItemType::FindHint), 0);
 
-    // More time: turned down in the dialog, then watched. The clock runs meanwhile, so the gain is measured
+    // More time: the video shut early, then watched. The clock runs meanwhile, so the gain is measured
     // against the time the dialog and the video took.
     float before = stats().TargetFindingGameRemainTime;
     driver->TapObject("TimedRound/topBar/tools/btnAddTime");
     driver->Wait(1);
-    driver->TapObject("MessagePanel/window/buttons/btnCancel");
+    driver->TapObject("MessagePanel/window/buttons/btnOK");
     driver->Wait(1);
-    EXPECT_LE(stats().TargetFindingGameRemainTime, before) << "turning the offer down adds nothing";
+    driver->TapObject("HostCard/panel/btnHostClose");
+    driver->Wait(1);
+    EXPECT_LE(stats().TargetFindingGameRemainTime, before) << "a video shut early adds no time";
 
     before = stats().TargetFindingGameRemainTime;
     driver->TapObject("TimedRound/topBar/tools/btnAddTime");

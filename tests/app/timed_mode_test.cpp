@@ -257,5 +257,32 @@ TEST_F(TimedMode, EmptyToolsAreOfferedForAVideo) {
     EXPECT_TRUE(shown("btnAddTime")) << "the offer stays while no timer is held";
 }
 
+// The leaderboard shows six rows at a time; the player's own row, last of ten, comes into view by a drag.
+TEST_F(TimedMode, ADragOnTheLeaderboardBringsThePlayersRowIntoView) {
+    Begin();
+    EnterTimedHome();
+    engine::Object* list = driver->Find("TimedEntrance/panel/board/list");
+    engine::Object* me = driver->Find("TimedEntrance/panel/board/list/rows/me");
+    ASSERT_TRUE(list && me);
+    EXPECT_EQ(me->ChildAt(2).ChildAt(0).Require<engine::text::Text>().text, "999+") << "a new player ranks last";
+    glm::vec4 view, row;
+    ASSERT_TRUE(engine::driver::ScreenRect(*list, view));
+    const auto inView = [&] {
+        return engine::driver::ScreenRect(*me, row) && row.y >= view.y - 1 && row.y + row.w <= view.y + view.w + 1;
+    };
+    EXPECT_FALSE(inView()) << "the tenth row starts below the view";
+
+    const glm::vec2 from{view.x + view.z / 2, view.y + view.w - 20};
+    driver->Down(0, from);
+    driver->Frames(2);
+    for (int i = 1; i <= 10; ++i) {
+        driver->Move(0, from - glm::vec2{0, (view.w - 40) * static_cast<float>(i) / 10});
+        driver->Frames(2);
+    }
+    driver->Up(0);
+    driver->Wait(1.5);
+    EXPECT_TRUE(inView()) << "after the drag the player's row is whole inside the view";
+}
+
 }  // namespace
 }  // namespace app

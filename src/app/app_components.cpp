@@ -18,8 +18,10 @@
 #include "meta/sign_in/sign_in_components.h"
 #include "meta/timed/timed_home_components.h"
 #include "modes/common/top_panel_components.h"
+#include "modes/finding/diff_components.h"
 #include "modes/finding/finding_components.h"
 #include "modes/puzzle/puzzle_components.h"
+#include "modes/puzzle/tools/tool_components.h"
 #include "modes/timed/timed_components.h"
 #include "rewards/reward_components.h"
 
@@ -35,6 +37,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
     rewards::RegisterRewardComponents(types);
     meta::RegisterHomeComponents(types);
     meta::RegisterLevelComponents(types);
+    modes::RegisterFindingComponents(types);
+    modes::RegisterDiffGameComponents(types);
     modes::RegisterTimedComponents(types);
     meta::RegisterTimedHomeComponents(types);
     modes::RegisterTopPanelComponents(types);
@@ -44,8 +48,8 @@ void RegisterComponents(engine::TypeRegistry& types) {
     meta::RegisterSignInComponents(types);
     meta::RegisterAchievementComponents(types);
     modes::RegisterPuzzleComponents(types);
+    modes::RegisterPuzzleToolComponents(types);
     types.Register<SceneRootScript>("SceneRootScript");
-    modes::RegisterFindingComponents(types);
 }
 
 }  // namespace app

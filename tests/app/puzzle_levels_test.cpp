@@ -1,6 +1,7 @@
 // Every puzzle level solved by touches and tilts alone: once straight through, and once leaving the level
 // and coming back after every step. Each step is what a player does; the test then checks that every
 // target was found and saved.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,29 @@ namespace {
 constexpr const char* kHomeScene = "Main_普通寻物";
 /// The opening chat of a level plays over the picture; a player waits for it.
 constexpr double kSettle = 8;
+/// Screen pixels of a swipe or a rub stroke either side of the object, and of a turn's circle.
+constexpr float kStroke = 60;
+constexpr float kTurnRadius = 45;
+/// Frames per leg of a stroke.
+constexpr int kStrokeFrames = 12;
 
 struct Step {
-    enum Kind { Tap, Drag, Shake, TiltDown } kind;
+    enum Kind {
+        Tap,       // `times` taps
+        Drag,      // onto `onto`, held there `seconds` before the finger lifts
+        Hold,      // pressed for `seconds`
+        Wait,      // `seconds`
+        Swipe,     // sideways across the object
+        Rub,       // `times` strokes back and forth across it
+        Turn,      // a finger circling its centre clockwise, from the top, `times` degrees
+        Shake,     // Space on a computer
+        TiltBack,  // the top of the phone tipped away: the Up arrow on a computer
+        TiltDown,
+    } kind;
     std::string object;
     std::string onto;  // Drag only
     int times = 1;
+    double seconds = 0;
 };
 
 struct Level {
@@ -45,11 +63,80 @@ const std::vector<Level>& Levels() {
           {Step::Tap, "sunflower"},
           {Step::Tap, "bush"},
           {Step::Tap, "ball_soccer"}}},
+        {"Main_厨房早餐",
+         "厨房早餐",
+         {{Step::Tap, "cupboard"},
+          {Step::Tap, "teacup"},
+          {Step::Tap, "honey_jar"},
+          {Step::Tap, "fridge"},
+          {Step::Tap, "cheese_wedge"},
+          {Step::Hold, "toaster_lever", "", 1, 2.0},
+          {Step::Tap, "toast"},
+          {Step::Tap, "stove_knob"},
+          {Step::Wait, "", "", 1, 4.0},  // the egg fries
+          {Step::Tap, "fried_egg"},
+          {Step::Drag, "milk_carton", "bowl"},
+          {Step::Tap, "cat", "", 3},
+          {Step::Tap, "spoon"}}},
+        {"Main_客厅午后",
+         "客厅午后",
+         {{Step::Tap, "balloon"},
+          {Step::Drag, "tassel", "cord_bottom", 1, 1.5},
+          {Step::Tap, "airplane"},
+          {Step::Swipe, "gift"},
+          {Step::Tap, "teddy_bear"},
+          {Step::Drag, "cushion", "sofa_seats", 1, 1.5},
+          {Step::Tap, "yo_yo"},
+          {Step::Tap, "toy_box"},
+          {Step::Tap, "toy_car"},
+          {Step::Tap, "radio"},
+          {Step::Tap, "sock"}}},
+        {"Main_放学以后",
+         "放学以后",
+         {{Step::Rub, "dust", "", 10},
+          {Step::Tap, "picture_frame"},
+          {Step::Tap, "globe"},
+          {Step::Tap, "notebook"},
+          {Step::Tap, "sharpener"},
+          {Step::Tap, "pencil"},
+          {Step::Turn, "wheel", "", 110},
+          {Step::Tap, "eraser"},
+          {Step::Drag, "key_old", "lock", 1, 0.3},  // the wrong key springs back
+          {Step::Drag, "key_star", "lock", 1, 0.3},
+          {Step::Tap, "backpack"}}},
+        {"Main_早市",
+         "早市",
+         {{Step::Tap, "ball_tennis"},
+          {Step::Shake, ""},
+          {Step::Tap, "candy"},
+          {Step::Drag, "corn_raw", "corn_slot"},
+          {Step::Tap, "grill_knob"},
+          {Step::Tap, "corn"},
+          {Step::Drag, "mushroom_raw", "mushroom_slot"},
+          {Step::Tap, "mushroom"},
+          {Step::Tap, "broom"},
+          {Step::Tap, "leaves", "", 3},
+          {Step::Drag, "coin", "pay_spot", 1, 0.3},
+          {Step::Tap, "ice_cream"},
+          {Step::Tap, "fish_gold"}}},
+        {"Main_灯塔之夜",
+         "灯塔之夜",
+         {{Step::Tap, "flashlight"},
+          {Step::Tap, "rain_boot"},
+          {Step::Tap, "umbrella"},
+          {Step::Hold, "switch_box", "", 1, 2.6},
+          {Step::Wait, "", "", 1, 4.0},  // the boat sails in
+          {Step::Tap, "fish_striped"},
+          {Step::Tap, "fish_blue"},
+          {Step::Tap, "bell"},
+          {Step::Tap, "scarf"},
+          {Step::TiltBack, ""},
+          {Step::Tap, "hot_air_balloon"}}},
     };
     return levels;
 }
 
-class PuzzleLevels : public GameRun, public ::testing::WithParamInterface<Level> {
+class PuzzleRun : public GameRun {
 protected:
     void Enter(const std::string& scene) {
         framework::SceneManagementSystem::EnterScene(session->runtime(), scene);
@@ -57,9 +144,12 @@ protected:
         ASSERT_NE(Root(), nullptr) << "the level of " << scene << " did not open";
         driver->Wait(kSettle);
     }
+    /// Like a player pressing back again while a short scene holds the level.
     void Leave() {
-        framework::SceneManagementSystem::EnterScene(session->runtime(), kHomeScene);
-        for (int i = 0; i < 600 && Root(); ++i) driver->Frames(1);
+        for (int i = 0; i < 600 && Root(); ++i) {
+            if (i % 60 == 0) framework::SceneManagementSystem::EnterScene(session->runtime(), kHomeScene);
+            driver->Frames(1);
+        }
         ASSERT_EQ(Root(), nullptr);
         driver->Wait(0.5);
     }
@@ -74,31 +164,69 @@ protected:
         auto* cam = session->runtime().root().GetInChildren<engine::render::Camera>();
         return cam->WorldToScreen(o->WorldPosition(), session->runtime().screen());
     }
+    /// A player who meets an interstitial (its countdown card, then the advertisement) waits until it has
+    /// gone before touching the picture again.
+    void WaitOutAdvertisements() {
+        for (int i = 0; i < 1200 && (driver->Find("InterAdPanel/card") || driver->Find("HostCard")); ++i)
+            driver->Frames(1);
+    }
     void Play(const Step& s) {
+        WaitOutAdvertisements();
         switch (s.kind) {
             case Step::Tap:
                 for (int i = 0; i < s.times; ++i) {
+                    WaitOutAdvertisements();
                     driver->Tap(ScreenOf(s.object));
                     driver->Wait(0.4);
                 }
                 break;
             case Step::Drag: {
                 const glm::vec2 from = ScreenOf(s.object), to = ScreenOf(s.onto) + glm::vec2(0, 20);
-                driver->Down(0, from);
-                driver->Frames(2);
-                for (int i = 1; i <= 12; ++i) {
-                    driver->Move(0, from + (to - from) * (static_cast<float>(i) / 12));
-                    driver->Frames(1);
-                }
-                driver->Up(0);
-                driver->Wait(0.5);
+                Stroke({from, to}, s.seconds);
                 break;
             }
+            case Step::Swipe: {
+                const glm::vec2 at = ScreenOf(s.object);
+                Stroke({at - glm::vec2(kStroke, 0), at + glm::vec2(kStroke, 0)});
+                break;
+            }
+            case Step::Rub: {
+                const glm::vec2 at = ScreenOf(s.object);
+                std::vector<glm::vec2> path{at};
+                for (int i = 0; i < s.times; ++i) path.push_back(at + glm::vec2(i % 2 ? -kStroke : kStroke, 0));
+                Stroke(path);
+                break;
+            }
+            case Step::Turn: {
+                const glm::vec2 centre = ScreenOf(s.object);
+                std::vector<glm::vec2> path;
+                for (int a = 0; a <= s.times; a += 10) {
+                    const float r = glm::radians(static_cast<float>(a));
+                    path.push_back(centre + kTurnRadius * glm::vec2(std::sin(r), -std::cos(r)));
+                }
+                Stroke(path);
+                break;
+            }
+            case Step::Hold:
+                driver->Down(0, ScreenOf(s.object));
+                driver->Wait(s.seconds);
+                driver->Up(0);
+                driver->Wait(0.4);
+                break;
+            case Step::Wait:
+                driver->Wait(s.seconds);
+                break;
             case Step::Shake:
                 for (int i = 0; i < 6; ++i) {
                     driver->Tilt({i % 2 ? -2.5f : 2.5f, i % 2 ? 0.5f : -2.5f, 0});
                     driver->Frames(3);
                 }
+                driver->Tilt({0, -1, 0});
+                driver->Wait(0.5);
+                break;
+            case Step::TiltBack:
+                driver->Tilt({0, -0.5f, 0});
+                driver->Wait(0.6);
                 driver->Tilt({0, -1, 0});
                 driver->Wait(0.5);
                 break;
@@ -110,6 +238,20 @@ protected:
                 break;
         }
         driver->Wait(1.0);  // the star's flight
+    }
+    /// One finger down at the first point, through the others (a few frames between each), held at the
+    /// last for `hold` seconds, then up.
+    void Stroke(const std::vector<glm::vec2>& path, double hold = 0) {
+        driver->Down(0, path.front());
+        driver->Frames(2);
+        for (std::size_t p = 1; p < path.size(); ++p)
+            for (int i = 1; i <= kStrokeFrames; ++i) {
+                driver->Move(0, path[p - 1] + (path[p] - path[p - 1]) * (static_cast<float>(i) / kStrokeFrames));
+                driver->Frames(1);
+            }
+        driver->Wait(hold);
+        driver->Up(0);
+        driver->Wait(0.5);
     }
     void ExpectAllFound(const Level& level) {
         auto records = data::StatsManager::Of(session->runtime())
@@ -123,6 +265,8 @@ protected:
         EXPECT_GE(targets, 5);
     }
 };
+
+class PuzzleLevels : public PuzzleRun, public ::testing::WithParamInterface<Level> {};
 
 TEST_P(PuzzleLevels, SolvedStraightThrough) {
     const Level& level = GetParam();
@@ -153,7 +297,17 @@ TEST_P(PuzzleLevels, FindsSurviveAClose) {
     Begin();
     ASSERT_TRUE(UntilHome());
     Enter(level.scene);
-    Play(level.steps.front());
+    std::string find;  // the first target the steps find, and what led up to it
+    for (const Step& s : level.steps) {
+        engine::Object* o = s.object.empty() ? nullptr : driver->Find(s.object);
+        const std::string target = o && o->Get<modes::PuzzleGameSingleItem>() ? o->name() : "";
+        Play(s);
+        if (!target.empty()) {
+            find = target;
+            break;
+        }
+    }
+    ASSERT_FALSE(find.empty()) << "no step finds a target";
     driver->Background();
     driver->Frames(2);
     End();
@@ -163,8 +317,30 @@ TEST_P(PuzzleLevels, FindsSurviveAClose) {
                        .GetFGItemInfo<data::PGStatus>(framework::FindingType::PuzzleItem, level.levelName);
     bool found = false;
     for (const auto& r : records)
-        if (r.itemName == level.steps.front().object) found = r.actionStatus;
-    EXPECT_TRUE(found);
+        if (r.itemName == find && r.type == data::PGStatus::TargetItem) found = r.actionStatus;
+    EXPECT_TRUE(found) << find;
+}
+
+// Grandpa's boat sails in once the lighthouse is lit, and the level holds on to the player while it does.
+// A run closed in the middle of that brings the boat in on the next start, and the level lets go again.
+TEST_F(PuzzleRun, TheBoatCutShortByACloseComesInOnTheNextStart) {
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    Enter("Main_灯塔之夜");
+    Play({Step::Hold, "switch_box", "", 1, 2.6});
+    framework::SceneManagementSystem::EnterScene(session->runtime(), kHomeScene);
+    driver->Frames(30);
+    EXPECT_NE(Root(), nullptr) << "the level was left while the boat sailed in";
+    EXPECT_EQ(driver->Find("boat_at_pier"), nullptr);
+    driver->Background();
+    driver->Frames(2);
+    End();
+
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    Enter("Main_灯塔之夜");
+    EXPECT_NE(driver->Find("boat_at_pier/fish_striped"), nullptr) << "the boat did not come in";
+    Leave();
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzle, PuzzleLevels, ::testing::ValuesIn(Levels()),

@@ -119,6 +119,8 @@ float EaseValue(Ease ease, float t) {
             return OutElastic(t);
         case Ease::InOutElastic:
             return InOut(t, InElastic);
+        case Ease::InOutCirc:
+            return InOut(t, [](float u) { return 1 - std::sqrt(1 - u * u); });
         case Ease::Flash:
             return static_cast<int>(t * kFlashes) % 2 == 1 ? 1.f : 0.f;
     }

@@ -32,6 +32,8 @@ enum class Ease {
     InElastic,
     OutElastic,
     InOutElastic,
+    /// Slow at both ends, quick through the middle, along a quarter circle each half.
+    InOutCirc,
     /// Blinks between the start and the end value a few times, settling on the end.
     Flash,
 };
@@ -71,6 +73,7 @@ struct EnumNames<Ease> {
         {Ease::InElastic, "InElastic"},
         {Ease::OutElastic, "OutElastic"},
         {Ease::InOutElastic, "InOutElastic"},
+        {Ease::InOutCirc, "InOutCirc"},
         {Ease::Flash, "Flash"},
     };
 };

@@ -81,4 +81,11 @@ void RectTransform::LayoutTree(Object& root) {
     for (std::size_t i = 0; i < root.children().size(); ++i) LayoutTree(*root.children()[i]);
 }
 
+void PlaceWorld(Object& o, glm::vec2 world) {
+    const glm::vec2 before = o.local().position;
+    o.SetWorldPosition(world);
+    if (auto* rect = o.Get<RectTransform>())
+        rect->SetAnchoredPosition(rect->anchoredPosition() + (o.local().position - before));
+}
+
 }  // namespace engine

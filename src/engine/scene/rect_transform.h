@@ -74,4 +74,8 @@ private:
     glm::vec2 size_delta_{100, 100};
 };
 
+/// Moves an object to a world position. One laid out by anchors keeps that place through later layouts
+/// (its anchored position moves with it), where a bare Object::SetWorldPosition would be undone.
+void PlaceWorld(Object& o, glm::vec2 world);
+
 }  // namespace engine

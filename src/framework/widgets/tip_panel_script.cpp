@@ -29,14 +29,6 @@ std::pair<glm::vec2, glm::vec2> MaskWorldRect(const engine::Object& mask) {
     return {mask.WorldPosition(), mask.World().Scale() * (TipPanelScript::kMaskPixels / kPixelsPerUnit)};
 }
 
-/// Moves an object to a world position; one laid out by anchors keeps it through later layouts.
-void PlaceWorld(engine::Object& o, glm::vec2 world) {
-    const glm::vec2 before = o.local().position;
-    o.SetWorldPosition(world);
-    if (auto* rect = o.Get<engine::RectTransform>())
-        rect->SetAnchoredPosition(rect->anchoredPosition() + (o.local().position - before));
-}
-
 }  // namespace
 
 TipPanelScript* TipPanelScript::Instance(engine::Runtime& runtime) {
@@ -98,7 +90,7 @@ void TipPanelScript::Show(glm::vec3 pos, const glm::vec3* pos2, glm::vec2 size, 
 void TipPanelScript::Open(engine::Object& mask, glm::vec3 pos, glm::vec2 size, bool last) {
     engine::Tweens& tweens = engine::Tweens::Of(runtime());
     tweens.KillTweensOf(mask);
-    PlaceWorld(mask, {pos.x, pos.y});
+    engine::PlaceWorld(mask, {pos.x, pos.y});
     const float from = runtime().screen().y / kMaskPixels;
     mask.SetScale(from);
     engine::Tween t = tweens.Scale(mask, glm::vec3(size.x / kMaskPixels, size.y / kMaskPixels, 1), kOpenSeconds)

@@ -6,6 +6,7 @@
 #include "engine/content/templates.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/streams/stream.h"
 #include "engine/text/text_widget.h"
 #include "engine/ui/button.h"
@@ -43,15 +44,21 @@ void PuzzleGameChatCell::OnPointerClick(engine::input::PointerEvent&) {
 
 void TalkingInfoBubble::OnCreate() {
     if (auto* b = btn.get()) b->OnClick([this] { Hide(0); }, lifetime());
+    if (auto* rect = talkInfo ? talkInfo->object().Get<engine::RectTransform>() : nullptr)
+        textOffset_ = rect->anchoredPosition();
 }
 
 void TalkingInfoBubble::Layout(bool right, bool down) {
-    const float sx = right ? 1.f : -1.f, sy = down ? -1.f : 1.f;
-    for (engine::Object* o : {bgRectTrans.get(), talkInfo ? &talkInfo->object() : nullptr}) {
-        if (!o) continue;
-        const glm::vec3 s = o->local().scale;
-        o->SetScale(glm::vec3(std::abs(s.x) * sx, std::abs(s.y) * sy, s.z));
+    // The box grows from the point its tail touches, to the right or left, up or down.
+    if (auto* box = object().Get<engine::RectTransform>()) box->SetPivot({right ? 0.f : 1.f, down ? 1.f : 0.f});
+    // Only the picture is mirrored, so that its tail points at the speaker; the words always read the
+    // right way round, kept clear of the tail.
+    if (engine::Object* bg = bgRectTrans.get()) {
+        const glm::vec3 s = bg->local().scale;
+        bg->SetScale(glm::vec3(std::abs(s.x) * (right ? 1.f : -1.f), std::abs(s.y) * (down ? -1.f : 1.f), s.z));
     }
+    if (auto* rect = talkInfo ? talkInfo->object().Get<engine::RectTransform>() : nullptr)
+        rect->SetAnchoredPosition({textOffset_.x, std::abs(textOffset_.y) * (down ? -1.f : 1.f)});
 }
 
 void TalkingInfoBubble::Show(PuzzleGameChatCell& cell, std::function<void()> finished) {
@@ -61,7 +68,7 @@ void TalkingInfoBubble::Show(PuzzleGameChatCell& cell, std::function<void()> fin
     if (auto* t = talkInfo.get()) t->SetText(cell.PickLine());
     finishAction_ = std::move(finished);
     Layout(cell.isRight, cell.isDown);
-    object().SetWorldPosition(cell.object().WorldPosition());
+    engine::PlaceWorld(object(), cell.object().WorldPosition());
     object().SetActive(true);
     object().SetScale(0.f);
     const bool autoPoint = cell.talkType == PuzzleTalkType::Auto;
@@ -168,7 +175,7 @@ void PuzzleGameChattingCtrl::Setup(const std::vector<engine::Ref<PuzzleGameChatC
         engine::Object* o = Place(smallBubbleTemplate);
         auto* bubble = o ? o->Get<ChatBubble>() : nullptr;
         if (!bubble) continue;
-        o->SetWorldPosition(cell->object().WorldPosition());
+        engine::PlaceWorld(*o, cell->object().WorldPosition());
         bubble->SetBubble(*cell);
         o->SetActive(false);
         bubbles_.emplace_back(bubble);

@@ -72,7 +72,8 @@ protected:
     bool wantsUpdate() const override { return false; }
 };
 
-/// The talk box: pops in at a chat point, mirrored to open right or left, up or down.
+/// The talk box: pops in at a chat point, opening to its right or left, up or down. Its picture
+/// (`bgRectTrans`) is mirrored to point its tail at the speaker; its text never is.
 class TalkingInfoBubble : public engine::Component {
 public:
     static constexpr float kPopSeconds = 0.5f;
@@ -105,6 +106,7 @@ private:
 
     engine::Ref<PuzzleGameChatCell> currentChatCell_;
     std::function<void()> finishAction_;
+    glm::vec2 textOffset_{0, 0};
     bool isAbsoluteHide_ = false;
     engine::Tween hide_;
 };

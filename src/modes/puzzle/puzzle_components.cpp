@@ -8,6 +8,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
+#include "framework/animation/animation_controller.h"
+#include "modes/puzzle/level_scripts.h"
 #include "modes/puzzle/puzzle_chat.h"
 #include "modes/puzzle/puzzle_game_root_script.h"
 #include "modes/puzzle/puzzle_game_top_panel_script.h"
@@ -33,7 +35,11 @@ void RegisterPuzzleComponents(engine::TypeRegistry& types) {
         .Register<PuzzleGameChatCell>("PuzzleGameChatCell")
         .Register<PuzzleGameChattingCtrl>("PuzzleGameChattingCtrl")
         .Register<TalkingInfoBubble>("TalkingInfoBubble")
-        .Register<ChatBubble>("ChatBubble");
+        .Register<ChatBubble>("ChatBubble")
+        .Register<AliceScript>("AliceScript")
+        .Register<ChefScript>("ChefScript")
+        .Register<LeaveScript>("LeaveScript")
+        .Register<HoldingChange>("HoldingChange");
 }
 
 }  // namespace modes

@@ -196,7 +196,7 @@ void PuzzleGameItemCellScript::StarFlight() {
             PuzzleGameItemScrollViewInitScript* l = c ? c->list_.get() : nullptr;
             if (!c || !l) return;
             if (engine::Object* dot = l->Place(l->starDotEffect)) {
-                dot->SetWorldPosition(c->object().WorldPosition());
+                engine::PlaceWorld(*dot, c->object().WorldPosition());
                 engine::Ref<engine::Object> dotRef(dot);
                 engine::Tweens::Of(l->runtime())
                     .DelayedCall(
@@ -219,7 +219,7 @@ void PuzzleGameItemCellScript::StarFlight() {
             arrive();
             return;
         }
-        star->SetWorldPosition(from);
+        engine::PlaceWorld(*star, from);
         engine::Ref<engine::Object> starRef(star);
         engine::Tweens::Of(cell->runtime())
             .MoveWorld(*star, cell->object().WorldPosition(), PuzzleGameItemScrollViewInitScript::kStarFlightSeconds)

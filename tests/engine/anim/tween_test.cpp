@@ -95,6 +95,20 @@ TEST_F(TweenTest, EveryKindEndsExactlyOnItsTarget) {
     }
 }
 
+TEST_F(TweenTest, MoveWorldTakesAWidgetThereThroughTheLayouts) {
+    Object& panel = rt.root().CreateChild("panel");
+    panel.Add<RectTransform>().SetSizeDelta({400, 300});
+    Object& star = panel.CreateChild("star");
+    star.Add<RectTransform>().SetAnchors({1, 1}, {1, 1});
+    tweens.MoveWorld(star, {-120, 40}, 0.3f);
+    Run(0.2f);
+    EXPECT_LT(glm::distance(star.WorldPosition(), glm::vec2(-120, 40)), 100.f) << "on its way";
+    Run(0.3f);
+    EXPECT_EQ(star.WorldPosition(), glm::vec2(-120, 40));
+    RectTransform::LayoutTree(rt.root());
+    EXPECT_LT(glm::distance(star.WorldPosition(), glm::vec2(-120, 40)), 1e-3f) << "a later layout keeps it there";
+}
+
 TEST_F(TweenTest, EveryEaseStartsAtZeroAndEndsAtOne) {
     for (const auto& [ease, name] : EnumNames<Ease>::values) {
         SCOPED_TRACE(name);

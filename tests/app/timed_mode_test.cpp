@@ -182,5 +182,107 @@ TEST_F(TimedMode, ARoundPlayedByTouchesEndsOnTheLeaderboard) {
     EXPECT_TRUE(onBoard) << "the best score shows in a row of the leaderboard";
 }
 
+// A player who holds no timers and no flashlights, started without the free ones, is offered both by
+// video in their place. A video shut early grants nothing; a watched one grants the tool.
+TEST_F(TimedMode, EmptyToolsAreOfferedForAVideo) {
+    Begin();
+    ASSERT_TRUE(UntilHome()) << session->failure().value_or("no home");
+    stats().UseItem(data::ItemType::Timer, stats().GetItemCount(data::ItemType::Timer), "test");
+    stats().UseItem(data::ItemType::FindHint, stats().GetItemCount(data::ItemType::FindHint), "test");
+    EnterTimedHome();
+    driver->TapObject("TimedEntrance/panel/btnStart");
+    driver->Wait(1);
+    driver->TapObject("MessagePanel/window/buttons/btnCancel");
+    ASSERT_TRUE(Until([&] { return round() && round()->playing(); }));
+    ASSERT_EQ(stats().TmpHLItem, 0);
+    driver->Wait(0.5);
+
+    const auto shown = [&](const char* button) {
+        engine::Object* o = driver->Find(std::string("TimedRound/topBar/tools/") + button);
+        return o && o->activeInHierarchy();
+    };
+    EXPECT_FALSE(shown("btnHint"));
+    EXPECT_FALSE(shown("btnTime"));
+    ASSERT_TRUE(shown("btnAddHint"));
+    ASSERT_TRUE(shown("btnAddTime"));
+
+    // The flashlight: shut early, then watched to the end.
+    driver->TapObject("TimedRound/topBar/tools/btnAddHint");
+    driver->Wait(1);
+    driver->TapObject("MessagePanel/window/buttons/btnOK");
+    driver->Wait(1);
+    driver->TapObject("HostCard/panel/btnHostClose");
+    driver->Wait(1);
+    EXPECT_EQ(stats().GetItemCount(data::ItemType::FindHint), 0) << "a video shut early grants nothing";
+    EXPECT_TRUE(shown("btnAddHint"));
+
+    driver->TapObject("TimedRound/topBar/tools/btnAddHint");
+    driver->Wait(1);
+    driver->TapObject("MessagePanel/window/buttons/btnOK");
+    WatchVideo();
+    driver->Wait(1);
+    EXPECT_EQ(stats().GetItemCount(data::ItemType::FindHint), 1);
+    ASSERT_TRUE(driver->Find("GetItemPanel/window/btnClose")) << "the item page shows what the video gave";
+    driver->TapObject("GetItemPanel/window/btnClose");
+    driver->Wait(1);
+    EXPECT_TRUE(shown("btnHint")) << "the flashlight is there to use";
+    EXPECT_FALSE(shown("btnAddHint"));
+    driver->TapObject("TimedRound/topBar/tools/btnHint");
+    ASSERT_TRUE(Until([&] { return round()->hintRunning(); }, 240));
+    EXPECT_EQ(stats().GetItemCount(data::ItemType::FindHint), 0);
+
+    // More time: the video shut early, then watched. The clock runs meanwhile, so the gain is measured
+    // against the time the dialog and the video took.
+    float before = stats().TargetFindingGameRemainTime;
+    driver->TapObject("TimedRound/topBar/tools/btnAddTime");
+    driver->Wait(1);
+    driver->TapObject("MessagePanel/window/buttons/btnOK");
+    driver->Wait(1);
+    driver->TapObject("HostCard/panel/btnHostClose");
+    driver->Wait(1);
+    EXPECT_LE(stats().TargetFindingGameRemainTime, before) << "a video shut early adds no time";
+
+    before = stats().TargetFindingGameRemainTime;
+    driver->TapObject("TimedRound/topBar/tools/btnAddTime");
+    driver->Wait(1);
+    driver->TapObject("MessagePanel/window/buttons/btnOK");
+    WatchVideo();
+    driver->Frames(10);
+    const float elapsed = 1 + static_cast<float>(host::DesktopHost::kRewardSeconds) + 1;
+    EXPECT_GT(stats().TargetFindingGameRemainTime, before + 30 - elapsed);
+    std::size_t flying = 0;
+    for (const auto& icon : driver->Find("TimedRound/timerEffect")->children()) flying += icon->activeSelf() ? 1 : 0;
+    EXPECT_GE(flying, 20u) << "the little clocks fly for the added time";
+    EXPECT_EQ(stats().GetItemCount(data::ItemType::Timer), 0) << "the time is added, not a timer";
+    EXPECT_TRUE(shown("btnAddTime")) << "the offer stays while no timer is held";
+}
+
+// The leaderboard shows six rows at a time; the player's own row, last of ten, comes into view by a drag.
+TEST_F(TimedMode, ADragOnTheLeaderboardBringsThePlayersRowIntoView) {
+    Begin();
+    EnterTimedHome();
+    engine::Object* list = driver->Find("TimedEntrance/panel/board/list");
+    engine::Object* me = driver->Find("TimedEntrance/panel/board/list/rows/me");
+    ASSERT_TRUE(list && me);
+    EXPECT_EQ(me->ChildAt(2).ChildAt(0).Require<engine::text::Text>().text, "999+") << "a new player ranks last";
+    glm::vec4 view, row;
+    ASSERT_TRUE(engine::driver::ScreenRect(*list, view));
+    const auto inView = [&] {
+        return engine::driver::ScreenRect(*me, row) && row.y >= view.y - 1 && row.y + row.w <= view.y + view.w + 1;
+    };
+    EXPECT_FALSE(inView()) << "the tenth row starts below the view";
+
+    const glm::vec2 from{view.x + view.z / 2, view.y + view.w - 20};
+    driver->Down(0, from);
+    driver->Frames(2);
+    for (int i = 1; i <= 10; ++i) {
+        driver->Move(0, from - glm::vec2{0, (view.w - 40) * static_cast<float>(i) / 10});
+        driver->Frames(2);
+    }
+    driver->Up(0);
+    driver->Wait(1.5);
+    EXPECT_TRUE(inView()) << "after the drag the player's row is whole inside the view";
+}
+
 }  // namespace
 }  // namespace app

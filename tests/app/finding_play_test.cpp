@@ -213,7 +213,8 @@ TEST_P(EveryLevel, PlaysToThreeStarsByTouch) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel,
                          ::testing::Values(LevelCase{"Main_厨房", false}, LevelCase{"Main_客厅", false},
-                                           LevelCase{"Main_玩具店", false}, LevelCase{"Main_集市", true}),
+                                           LevelCase{"Main_玩具店", false}, LevelCase{"Main_面包房", false},
+                                           LevelCase{"Main_集市", true}),
                          [](const auto& info) { return std::to_string(info.index); });
 
 TEST_F(FindingPlay, AMissLocksTheTapsAndAFoundItemTappedAgainIsAMiss) {

@@ -101,3 +101,114 @@ for name, w, h, fn in [("toy_shelf", 700, 564, toy_shelf), ("rocking_horse", 300
     svglib.obj(S + name, w, h)(fn)
 
 add(S + "backdrops/toy_shop", 1280, 1720, toy_shop())
+
+
+# ---------------------------------------------------------------- the bakery
+CRUST, CRUST2 = "#eeb468", "#d48e42"
+
+
+def brick_oven():
+    """A baker's oven of brick with a glowing arched mouth and a chimney hood."""
+    mouth = "M110 330q0-90 100-90t100 90v40H110z"
+    bricks = "".join(f'<rect x="{x}" y="{y}" width="56" height="26" rx="4" fill="{c}" stroke="none"/>'
+                     for i, y in enumerate(range(150, 520, 32))
+                     for j, x in enumerate(range(28 - (i % 2) * 30, 400, 62))
+                     for c in [("#e2895a", "#e79a6c", "#d97d52")[(i + j) % 3]])
+    body = "M24 140h372v380H24z"
+    return (shadow(210, 524, 200, 8)
+            + part(P("M120 10h180l40 130H80z"), "#c97a5a", sh="#b56a4c", hl=hl("M130 30l-10 60"))
+            + part(R(70, 128, 280, 22, 6), WOOD2, k=3)
+            + flat(P(body), "#c97a5a", line=False) + clip(body, bricks) + line(body, 3)
+            + part(P("M90 340q0-120 120-120t120 120"), "none", sh="", k=0, sw=14)
+            + part(P(mouth), "#7a3f2c", sh=None, k=0)
+            + flat(P("M130 370q0-40 30-50 20 20 50 6 30 14 40-4 30 10 30 48z"), "#ffb347", line=False)
+            + flat(P("M150 370q10-30 30-30 16 14 30 4 20 10 24 26z"), "#ffe08a", line=False)
+            + part(R(96, 368, 228, 22, 6), "#a8603f", k=3)
+            + part(R(150, 420, 120, 70, 8), DARK, sh=None, k=0)
+            + "".join(part(R(160 + i * 36, 446, 28, 40, 4), WOOD2, k=0, sw=2.5) for i in range(3)))
+
+
+def bread_rack():
+    """Slatted shelves of pale wood with wicker baskets on the top and the floor."""
+    out = shadow(280, 556, 270, 8)
+    out += part(R(10, 20, 22, 532, 6), WOOD2) + part(R(528, 20, 22, 532, 6), WOOD2)
+    out += part(R(32, 30, 496, 500, 2), "#f5d9b0", sh=None, k=0, sw=2.5)
+    out += line("".join(f"M{x} 32v496" for x in range(70, 528, 44)), 3, "#ecc898")
+    for y in (160, 320, 480):
+        out += part(R(20, y, 520, 16, 5), WOOD, hl=hl(f"M34 {y + 5}h100"))
+    out += part(R(0, 8, 560, 24, 8), WOOD2, hl=hl("M16 16h120"))
+    return out
+
+
+def wicker_basket(w=200, h=70):
+    body = f"M6 10h{w - 12}l-12 {h - 14}H18z"
+    weave = "".join(f"M0 {y}h{w}" for y in range(22, h, 14)) + "".join(f"M{x} 0v{h}" for x in range(20, w, 18))
+    return (part(P(body), WOOD, sh=MIDWOOD) + clip(body, line(weave, 2.5, MIDWOOD))
+            + part(R(0, 2, w, 14, 7), WOOD2, hl=hl("M14 7h40")))
+
+
+def display_case():
+    """A baker's counter: a wooden base, a glass case on it with a shelf inside (the glass itself is a
+    separate sprite, drawn over what sits in the case)."""
+    return (shadow(320, 326, 310, 8)
+            + part(R(10, 180, 620, 140, 8), WOOD2)
+            + "".join(part(R(30 + i * 150, 198, 130, 104, 8), WOOD, sh=MIDWOOD, k=0) for i in range(4))
+            + part(R(0, 164, 640, 24, 6), CREAM2, sh="#efd7ad", hl=hl("M16 172h100"))
+            + part(R(20, 20, 600, 146, 6), "#fbeedd", sh=None, k=0)
+            + part(R(20, 100, 600, 10, 3), "#e6d3b8", k=0, sw=2.5)
+            + part(R(10, 6, 620, 18, 6), WOOD2, k=3))
+
+
+def display_glass():
+    return (f'<rect x="20" y="20" width="600" height="146" rx="6" fill="#d7f0f4" fill-opacity=".28" stroke="none"/>'
+            + hl("M40 40l40 100M70 40l30 76M560 40l30 80", 6, .6) + line("M20 20v146M620 20v146", 4))
+
+
+def flour_sack():
+    return (shadow(80, 196, 70, 7)
+            + part(P("M20 40q-14 70 0 150h120q14-80 0-150z"), "#f4ead8", sh="#e2d2b6", hl=hl("M30 60q-6 50 0 100"))
+            + part(P("M20 40q20-30 60-24 40-6 60 24-20 10-60 4-40 6-60-4z"), "#ece0c8", sh=None, k=0)
+            + line("M56 24q24 10 48 0", 4, WOOD2)
+            + part(P("M80 88q16 10 8 34-10 12-16 12-8-2-16-12-8-24 8-34z"), "#eeb468", k=0, sw=2.5)
+            + line("M76 100l8 8M84 94l-4 22", 2, "#d48e42"))
+
+
+def menu_board():
+    """A chalkboard with pictures for words: a loaf, a cup, a cake, and prices in dots."""
+    chalk = CREAM
+    return (line("M40 0l-24 44M160 0l24 44", 3) + part(C(100, 4, 6), GOLD, k=0, sw=2.5)
+            + part(R(4, 40, 192, 240, 10), WOOD2) + part(R(18, 54, 164, 212, 4), "#4f7d6a", sh=None, k=0)
+            + line("M34 96q16-24 40 0v12H34z", 3, chalk) + line("M100 100h60", 4, chalk, op=".7")
+            + line("M38 148h28v20q-14 8-28 0zM66 152q10 0 8 10", 3, chalk) + line("M100 160h50", 4, chalk, op=".7")
+            + line("M36 230l20-28 20 28zM56 202v-8", 3, chalk) + line("M100 220h56", 4, chalk, op=".7")
+            + "".join(dot(x, y, 3, GOLD) for x, y in [(170, 100), (160, 160), (170, 220)]))
+
+
+def awning(w=400, n=8, c1=CORAL, c2=CREAM):
+    out = part(R(0, 0, w, 30, 6), shade(c1, .1), k=0)
+    step = w / n
+    out += "".join(flat(P(f"M{i * step:.0f} 30h{step:.0f}v40q-{step / 2:.0f} 24-{step:.0f} 0z"), c1 if i % 2 == 0 else c2) for i in range(n))
+    return out
+
+
+def bakery():
+    return (tile("wall_dots", 0, 0, 1280, 1180) + tile("floor_tiles", 0, 1180, 1280, 540) + baseboard(1170, 1280, WOOD)
+            + tile("wall_bricks", 0, 480, 430, 700)
+            + inst("brick_oven", -20, 640, 1.0)
+            + inst("window", 960, 200, 0.95) + f'<g transform="translate(950 170)">{awning(340, 7)}</g>'
+            + inst("menu_board", 1030, 600, 1.0)
+            + inst("wall_hooks", 40, 430, 1.1)
+            + inst("bread_rack", 440, 400, 1.0)
+            + f'<g transform="translate(466 332)">{wicker_basket(220, 74)}</g>'
+            + f'<g transform="translate(730 332)">{wicker_basket(200, 74)}</g>'
+            + inst("display_case", 330, 960, 1.0)
+            + inst("flour_sack", 60, 1190, 1.1) + inst("flour_sack", 200, 1230, 1.0, True)
+            + inst("objects/stool", 1100, 1120, 1.4) + inst("rug_round", 700, 1460, 1.1))
+
+
+for name, w, h, fn in [("brick_oven", 420, 534, brick_oven), ("bread_rack", 560, 562, bread_rack),
+                       ("display_case", 640, 332, display_case), ("display_glass", 640, 180, display_glass),
+                       ("flour_sack", 160, 206, flour_sack), ("menu_board", 200, 284, menu_board)]:
+    svglib.obj(S + name, w, h)(fn)
+
+add(S + "backdrops/bakery", 1280, 1720, bakery())

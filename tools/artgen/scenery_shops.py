@@ -15,9 +15,11 @@ add(S + "tiles/wall_stars", 160, 160,
     + "".join(f'<path d="M{x} {y - 9}l2.6 5.6 6.1.7-4.5 4.2 1.2 6-5.4-3-5.4 3 1.2-6-4.5-4.2 6.1-.7z" fill="{c}"/>'
               for x, y, c in [(40, 40, "#f7c86a"), (120, 120, "#f3a9a0"), (120, 40, "#b9dcd3"), (40, 120, "#d4c0ef")])
     + "</g>")
-add(S + "tiles/wall_planks", 200, 120,
-    f'<g stroke="none"><rect width="200" height="120" fill="#e8c397"/><rect y="60" width="200" height="60" fill="#e2b98a"/></g>'
-    + line("M0 1h200M0 60h200M70 1v59M150 60v60", 4, "#c99a66") + line("M20 30h30M110 90h24", 3, "#f0d2ad"))
+add(S + "tiles/wall_planks", 160, 240,
+    f'<g stroke="none"><rect width="160" height="240" fill="#e8c397"/><rect x="80" width="80" height="240" fill="#e2b98a"/></g>'
+    + line("M1 0v240M80 0v240M40 150h0M1 170h79M80 60h80", 4, "#c99a66")
+    + dot(12, 20, 3, "#b9884f") + dot(68, 20, 3, "#b9884f") + dot(92, 200, 3, "#b9884f") + dot(148, 200, 3, "#b9884f")
+    + line("M30 60v40M110 120v50", 3, "#f0d2ad"))
 
 
 # ---------------------------------------------------------------- the toy shop

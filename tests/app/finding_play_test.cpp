@@ -214,8 +214,13 @@ TEST_P(EveryLevel, PlaysToThreeStarsByTouch) {
 
 /// The levels of the two lists, in list order.
 const LevelCase kEveryLevel[] = {
-    {"Main_厨房", false},   {"Main_客厅", false},   {"Main_玩具店", false},
-    {"Main_面包房", false}, {"Main_工具屋", false}, {"Main_集市", true},
+    {"Main_厨房", false},    // kitchen
+    {"Main_客厅", false},    // living room
+    {"Main_玩具店", false},  // toy shop
+    {"Main_面包房", false},  // bakery
+    {"Main_工具屋", false},  // garden shed
+    {"Main_浴室", false},    // bathroom
+    {"Main_集市", true},     // market (a big map)
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(kEveryLevel),

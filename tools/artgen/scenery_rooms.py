@@ -76,3 +76,97 @@ for name, w, h, fn in [("pegboard", 580, 480, pegboard), ("workbench", 730, 342,
     svglib.obj(S + name, w, h)(fn)
 
 add(S + "backdrops/garden_shed", 1280, 1720, garden_shed_inside())
+
+
+# ---------------------------------------------------------------- the bathroom
+PORCELAIN, PORCELAIN2 = "#fdf6ec", "#e9dccb"
+add(S + "tiles/wall_bath", 100, 100,
+    f'<g stroke="none"><rect width="100" height="100" fill="#f3c9c0"/>'
+    + "".join(f'<rect x="{x}" y="{y}" width="46" height="46" rx="5" fill="{c}"/>' for x, y, c in
+              [(2, 2, "#fff5ee"), (52, 2, "#fdeee6"), (2, 52, "#fdeee6"), (52, 52, "#fff5ee")]) + "</g>")
+
+
+def bathtub():
+    """A claw-footed tub seen from the front; its foam is a separate sprite laid over what floats in it."""
+    body = "M20 60h580q0 150-70 190H90Q20 210 20 60z"
+    return (shadow(310, 300, 280, 9)
+            + "".join(part(P(f"M{x} 240q-6 30-20 40h36q4-20 4-40z"), GOLD, sh="#e8a93a", k=3) for x in (110, 520))
+            + part(P(body), PORCELAIN, sh=PORCELAIN2, hl=hl("M50 90q10 80 50 130"))
+            + part(R(6, 40, 608, 30, 14), PORCELAIN, sh=PORCELAIN2, k=4)
+            + part(R(30, 44, 560, 14, 7), "#bfe3ee", sh=None, k=0, sw=2.5)
+            # the tap on the left end
+            + line("M60 40V10h50", 12) + line("M60 40V10h50", 6, STEEL) + part(C(60, 12, 10), STEEL, sh="#9fbcc0", k=0)
+            + part(R(40, 0, 40, 12, 5), CORAL, k=0, sw=2.5))
+
+
+def bath_foam():
+    blobs = [(60, 60, 40), (120, 46, 46), (190, 58, 40), (250, 40, 48), (320, 56, 42), (390, 44, 46), (450, 60, 38),
+             (96, 82, 30), (170, 84, 30), (290, 82, 32), (420, 84, 30)]
+    out = "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" stroke="none"/>' for x, y, r in blobs)
+    out += "".join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="none" stroke="#bfe3ee" stroke-width="3"/>'
+                   for x, y, r in [(40, 30, 10), (220, 10, 8), (360, 14, 11), (480, 26, 8), (150, 12, 6)])
+    return out + line("M30 60q30-30 60-10M240 30q20-16 40-4M380 34q20-12 36 0", 3, "#d6eef4")
+
+
+def sink_cabinet():
+    return (shadow(180, 636, 170, 8)
+            # the mirror
+            + part(E(180, 150, 130, 140), GOLD, sh="#e8a93a") + part(E(180, 150, 112, 122), "#d9eef6", sh=None, k=0)
+            + hl("M110 100q20-40 60-50", 8, .8) + hl("M120 140q10-20 24-28", 6, .6)
+            # the little shelf under it
+            + part(R(40, 320, 280, 16, 6), PORCELAIN, sh=PORCELAIN2, k=3)
+            + part(P("M60 336v20l20-20M300 336v20l-20-20"), PORCELAIN2, k=0)
+            # the basin and the tap
+            + line("M180 440v-40h30", 12) + line("M180 440v-40h30", 6, STEEL) + part(C(180, 398, 9), STEEL, sh="#9fbcc0", k=0)
+            + part(P("M10 470h340q0 40-40 50H50q-40-10-40-50z"), PORCELAIN, sh=PORCELAIN2)
+            + part(R(0, 450, 360, 26, 10), PORCELAIN, sh=PORCELAIN2, k=3)
+            # the cupboard under the basin down to the floor, its right door open
+            + part(R(30, 520, 300, 424, 8), LILAC, sh="#9577c0")
+            + part(R(44, 536, 130, 392, 6), "#c6acea", sh=None, k=0) + part(C(160, 730, 7), GOLD, k=0)
+            + part(R(186, 536, 130, 392, 4), DARK, sh=None, k=0)
+            + part(R(186, 730, 130, 12, 3), "#65442f", sh=None, k=0, sw=2.5)
+            + part(P("M316 536l40-14v424l-40-16z"), "#c6acea", sh="#9577c0", k=0) + part(C(344, 730, 6), GOLD, k=0)
+            + part(R(20, 940, 320, 16, 5), "#9577c0", k=0))
+
+
+def bath_shelves():
+    """A narrow open shelf of folded towels and baskets, the far side of the room."""
+    out = shadow(120, 556, 110, 7) + part(R(6, 6, 228, 546, 8), CREAM2, sh="#efd7ad")
+    out += part(R(20, 20, 200, 520, 4), "#f6dcc4", sh=None, k=0, sw=2.5)
+    for i, y in enumerate((150, 290, 430)):
+        out += part(R(14, y, 212, 14, 5), WOOD, k=3)
+    for i, (y, cols) in enumerate(((150, (SKY, CORAL2)), (290, (LEAF, GOLD)))):
+        for j, c in enumerate(cols):
+            for k in range(3):
+                out += part(R(32 + j * 96, y - 30 - k * 30, 84, 30, 10), c, k=3, sw=2.5)
+    from scenery_shops import wicker_basket
+    out += f'<g transform="translate(30 362)">{wicker_basket(180, 68)}</g>'
+    out += f'<g transform="translate(30 500)">{wicker_basket(180, 40)}</g>'
+    return out
+
+
+def towel_rail():
+    towels = [(30, SKY, SKY2), (130, CORAL2, "#e28474"), (230, LILAC, "#9577c0")]
+    out = line("M10 20h300", 10) + line("M10 20h300", 5, STEEL) + part(C(10, 20, 9), STEEL, k=0) + part(C(310, 20, 9), STEEL, k=0)
+    for x, c, c2 in towels:
+        out += part(P(f"M{x} 14h80v150q-40 8-80 0z"), c, sh=c2, hl=hl(f"M{x + 10} 30v60")) + line(f"M{x} 140q40 8 80 0", 5, CREAM)
+    return out
+
+
+def bathroom():
+    return (tile("wall_bath", 0, 0, 1280, 1180) + tile("floor_tiles", 0, 1180, 1280, 540) + baseboard(1170, 1280, PORCELAIN)
+            + part(R(0, 760, 1280, 20, 0), CORAL2, k=0)
+            + inst("window", 60, 160, 0.95) + inst("wall_shelf", 60, 610, 1.15)
+            + inst("sink_cabinet", 600, 230, 1.0)
+            + inst("towel_rail", 990, 330, 0.9) + inst("bath_shelves", 1010, 620, 1.0)
+            + inst("bathtub", -40, 880, 1.0)
+            + inst("rug_round", 560, 1380, 1.1) + inst("laundry_basket", 980, 1240, 1.1)
+            + inst("objects/stool", 120, 1260, 1.4)
+            )
+
+
+for name, w, h, fn in [("bathtub", 620, 310, bathtub), ("bath_foam", 520, 120, bath_foam), ("sink_cabinet", 360, 960, sink_cabinet), ("bath_shelves", 240, 562, bath_shelves),
+                       ("towel_rail", 320, 180, towel_rail)]:
+    svglib.obj(S + name, w, h)(fn)
+
+add(S + "backdrops/bathroom", 1280, 1720, bathroom())

@@ -220,6 +220,7 @@ const LevelCase kEveryLevel[] = {
     {"Main_面包房", false},  // bakery
     {"Main_工具屋", false},  // garden shed
     {"Main_浴室", false},    // bathroom
+    {"Main_阁楼", false},    // attic
     {"Main_集市", true},     // market (a big map)
 };
 

@@ -170,3 +170,119 @@ for name, w, h, fn in [("bathtub", 620, 310, bathtub), ("bath_foam", 520, 120, b
     svglib.obj(S + name, w, h)(fn)
 
 add(S + "backdrops/bathroom", 1280, 1720, bathroom())
+
+
+# ---------------------------------------------------------------- the attic
+CARD, CARD2 = "#d9b27c", "#bf9560"
+OLDROSE, OLDROSE2 = "#c98b8b", "#ad7070"
+
+
+def bureau():
+    """A writing desk with pigeonholes on top: letters, a watch, a lock ... are placed in the level."""
+    out = shadow(180, 464, 170, 8)
+    out += part(R(20, 10, 320, 190, 8), WOOD2) + part(R(34, 24, 292, 166, 4), DARK, sh=None, k=0)
+    for x in (130, 230):
+        out += part(R(x - 6, 24, 12, 166, 2), WOOD, k=0, sw=2.5)
+    out += part(R(34, 102, 292, 12, 2), WOOD, k=0, sw=2.5)
+    out += part(R(0, 196, 360, 30, 8), WOOD, hl=hl("M16 204h120"))
+    out += part(R(16, 224, 328, 226, 8), WOOD2)
+    for i, y in enumerate((240, 312, 384)):
+        out += part(R(36, y, 288, 58, 6), WOOD, sh=MIDWOOD) + part(R(160, y + 22, 40, 12, 6), GOLD, k=0, sw=2.5)
+    return out + part(R(22, 446, 20, 18, 4), DARK, k=0) + part(R(318, 446, 20, 18, 4), DARK, k=0)
+
+
+def armchair():
+    return (shadow(160, 316, 150, 8)
+            + part(R(40, 10, 240, 200, 50), OLDROSE, sh=OLDROSE2, hl=hl("M70 40q30-20 80-20"))
+            + line("M100 40v120M160 30v130M220 40v120", 3, OLDROSE2)
+            + part(R(4, 120, 70, 160, 30), OLDROSE, sh=OLDROSE2) + part(R(246, 120, 70, 160, 30), OLDROSE, sh=OLDROSE2)
+            + part(R(60, 190, 200, 60, 16), "#d9a0a0", sh=OLDROSE2)
+            + part(R(40, 240, 240, 50, 12), OLDROSE2, sh=None, k=0)
+            + part(R(50, 288, 16, 24, 4), DARK, k=0) + part(R(254, 288, 16, 24, 4), DARK, k=0))
+
+
+def trunk_back():
+    """The trunk's lid standing open and its dark inside; the front is a separate sprite laid over what is in it."""
+    lid = "M30 150V50q0-40 40-40h260q40 0 40 40v100z"
+    return (part(P(lid), "#6fa9b8", sh="#4f8394", hl=hl("M50 60v60"))
+            + part(P("M50 150V60q0-30 30-30h240q30 0 30 30v90z"), "#d9c4a0", sh=None, k=0, sw=2.5)
+            + line("M130 12v138M270 12v138", 12) + line("M130 12v138M270 12v138", 6, "#c9a86a")
+            + part(R(10, 140, 380, 44, 6), "#4a3328", sh=None, k=0))
+
+
+def trunk_front():
+    body = "M6 20h388v150q0 10-10 10H16q-10 0-10-10z"
+    return (shadow(200, 182, 194, 6)
+            + part(P(body), "#6fa9b8", sh="#4f8394", hl=hl("M20 40v100"))
+            + part(R(0, 8, 400, 24, 6), "#4f8394", k=0)
+            + line("M110 20v160M290 20v160", 14) + line("M110 20v160M290 20v160", 8, "#c9a86a")
+            + part(R(176, 40, 48, 50, 6), GOLD, sh="#e8a93a", k=3) + part(C(200, 62, 6), DARK, k=0, sw=2)
+            + "".join(dot(x, y, 4, GOLD) for x in (20, 380) for y in (40, 160)))
+
+
+def cardboard_box(open_=True):
+    out = shadow(110, 176, 104, 6) + part(R(10, 40, 200, 134, 4), CARD, sh=CARD2, hl=hl("M22 52v60"))
+    out += part(R(10, 40, 200, 20, 2), CARD2, sh=None, k=0, sw=2.5)
+    if open_:
+        out += part(P("M10 40L-2 4h60l12 36z"), "#e3c18f", sh=None, k=0) + part(P("M210 40l12-36h-60l-12 36z"), "#e3c18f", sh=None, k=0)
+    out += line("M110 60v40", 6, "#e8d3a8") + line("M30 120h50M30 136h30", 3, CARD2)
+    return out
+
+
+def dress_form():
+    return (shadow(80, 404, 56, 6) + line("M80 290v100M40 396l40-10 40 10", 6) + line("M80 290v100M40 396l40-10 40 10", 2.5, WOOD2)
+            + part(P("M50 40q30-20 60 0 14 40 0 80 20 30 20 90 0 50-50 80-50-30-50-80t20-90q-14-40 0-80z"), "#e7c8a8", sh="#cfa987",
+                   hl=hl("M56 60q-6 30 0 50"))
+            + part(R(70, 20, 20, 26, 6), WOOD2, k=0) + part(C(80, 16, 10), WOOD, k=0)
+            + line("M40 170q40 16 80 0", 3, CORAL) + part(C(62, 150, 4), CORAL, k=0, sw=2) + part(C(98, 150, 4), CORAL, k=0, sw=2))
+
+
+def standing_mirror():
+    return (shadow(100, 424, 80, 7)
+            + line("M30 420l20-100M170 420l-20-100", 8) + line("M30 420l20-100M170 420l-20-100", 4, WOOD2)
+            + part(E(100, 180, 86, 168), WOOD2, sh="#9c6139") + part(E(100, 180, 70, 150), "#d9eef6", sh=None, k=0)
+            + hl("M60 110q10-40 30-60", 8, .7) + hl("M60 170q4-20 12-34", 6, .5))
+
+
+def round_window():
+    return (part(C(130, 130, 122), WOOD2) + part(C(130, 130, 100), "#bfe3f2", sh=None, k=0)
+            + f'<path d="M40 170q40-40 90-20t90-10v40H40z" fill="#a8d68a" stroke="none"/>'
+            + line("M130 30v200M30 130h200", 10, WOOD2))
+
+
+def birdcage():
+    bars = "".join(f"M{x} 60v130" for x in range(30, 131, 20))
+    return (line("M80 0v30", 3) + part(C(80, 30, 8), GOLD, k=0, sw=2.5)
+            + line("M20 70Q20 30 80 30t60 40" + bars, 3) + line("M20 70Q20 30 80 30t60 40", 5, GOLD)
+            + part(R(10, 186, 140, 18, 5), GOLD, sh="#e8a93a", k=3) + part(R(30, 60, 100, 8, 3), GOLD, k=0, sw=2)
+            + line("M40 140h80", 4, WOOD2) + part(E(80, 124, 16, 14), SKY, k=3, sw=2.5) + part(P("M94 120l10 2-10 4z"), ORANGE, k=0, sw=2)
+            + dot(84, 118, 2.2))
+
+
+def attic():
+    roof = "M0 0H1280V760L640 90 0 760z"
+    rafters = "".join(f"M{640 - i * 130} {90 + i * 136}L{640 - i * 130 - 60} {30 + i * 136}" for i in range(0, 0))
+    return (tile("wall_planks", 0, 0, 1280, 1230)
+            + flat(P(roof), "#9c6e4a", line=False)
+            + line("M0 760L640 90 1280 760", 40, "#7a5340") + line("M0 760L640 90 1280 760", 3)
+            + line("M0 500L400 90M1280 500L880 90M0 300L200 90M1280 300L1080 90", 26, "#86603f")
+            + inst("round_window", 510, 160, 1.0)
+            + part(R(-10, 510, 1300, 40, 4), WOOD2, hl=hl("M20 520h300"))
+            + line("M200 550v680M1080 550v680", 30, "#86603f") + line("M200 550v680M1080 550v680", 3)
+            + tile("floor_boards", 0, 1230, 1280, 490) + part(R(0, 1222, 1280, 16, 0), "#86603f", k=0)
+            + inst("cardboard_box", 40, 1060, 1.1) + inst("cardboard_box", 30, 880, 1.0) + inst("cardboard_box", 220, 1110, 0.9)
+            + inst("dress_form", 1110, 830, 1.0)
+            + inst("standing_mirror", 1020, 820, 1.0)
+            + inst("bookshelf", 60, 790, 1.0)
+            + inst("armchair", 260, 910, 1.0)
+            + inst("bureau", 580, 770, 1.0)
+            + inst("trunk_back", 440, 1010, 1.0)
+            + inst("rug_round", 700, 1520, 1.0) + rafters)
+
+
+for name, w, h, fn in [("bureau", 360, 468, bureau), ("armchair", 320, 320, armchair), ("trunk_back", 400, 190, trunk_back),
+                       ("trunk_front", 400, 190, trunk_front), ("cardboard_box", 222, 182, cardboard_box), ("dress_form", 160, 410, dress_form),
+                       ("standing_mirror", 200, 430, standing_mirror), ("round_window", 260, 260, round_window), ("birdcage", 160, 210, birdcage)]:
+    svglib.obj(S + name, w, h)(fn)
+
+add(S + "backdrops/attic", 1280, 1720, attic())

@@ -141,14 +141,15 @@ void AdvertismentManager::ShowNotReadyDialog() {
     }
 }
 
-void AdvertismentManager::ShowInter(const std::string& info) {
+bool AdvertismentManager::ShowInter(const std::string& info) {
     if (!MyDorrinSDKManager::ShowRewardAdInterface(*runtime_)) {
         engine::log::Info("Dorrin广告-开关未打开");
-        return;
+        return false;
     }
     engine::log::Info("Dorrin广告-显示插屏");
     MyDorrinSDKManager::ShowInterstitial(*runtime_, info);
     platform_sdk::GameAnalysisManager::Of(*runtime_).SendEvent(platform_sdk::analytics::AdShowInterstitial(info));
+    return true;
 }
 
 void AdvertismentManager::ShowBanner(const std::string& info) {

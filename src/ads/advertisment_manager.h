@@ -93,8 +93,9 @@ public:
     /// The reward step of ShowRV: "qx_ad_show_end" success, then the grant and the screen's part.
     void OnReward(const RewardVideoRequest& request, const std::string& info);
 
-    /// An interstitial for a position, when the offer gate is open.
-    void ShowInter(const std::string& info);
+    /// An interstitial for a position, when the offer gate is open. Returns whether it was asked of the
+    /// platform (false: the gate refused it, and nothing will report its end).
+    bool ShowInter(const std::string& info);
     /// Paths nothing in the game uses yet: the first BannerShow / FullscreenVideoShow member that does not
     /// throw; every BannerHide member; whether any RewardVideoReady property reads true.
     void ShowBanner(const std::string& info);

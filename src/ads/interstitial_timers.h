@@ -14,7 +14,8 @@ namespace ads {
 
 /// Whether an interstitial is in progress, for the whole run (it survives scene changes). Set when the
 /// panel starts its countdown; cleared by the brand adapter when the platform reports the interstitial
-/// video closed or finished.
+/// video closed, finished or failed, and by the panel when its countdown ends without an interstitial
+/// (the panel destroyed, or offers closed meanwhile).
 struct InterAdPlayback {
     bool isPlayingAd = false;
 

@@ -124,7 +124,10 @@ void MyDorrinSDKManager::InitResult(engine::Runtime& runtime, int adType, int ad
 void MyDorrinSDKManager::AdCallBack(engine::Runtime& runtime, const std::string& adType, int adState) {
     engine::log::Info("{}{}", adType, AdCallbackName(adState));
     const auto what = static_cast<AdCallbackType>(adState);
-    if ((what == AdCallbackType::Close || what == AdCallbackType::PlayFinish) && adType == "interstitialVideo") {
+    // An interstitial video that failed ends too: nothing else would report it, and the timers would wait
+    // for it for the rest of the run.
+    if ((what == AdCallbackType::Close || what == AdCallbackType::PlayFinish || what == AdCallbackType::Error) &&
+        adType == "interstitialVideo") {
         InterAdPlayback::Of(runtime).isPlayingAd = false;
     } else if (what == AdCallbackType::Reward && adType == "video") {
         // Taken before it runs: a platform that reports one reward twice grants once.

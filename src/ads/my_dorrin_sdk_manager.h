@@ -56,7 +56,7 @@ public:
 
     /// The platform's advertisement callback (kind number, callback number, event text, unused).
     static void InitResult(engine::Runtime& runtime, int adType, int adState, const std::string& eventType);
-    /// Logs, then: Close or PlayFinish of "interstitialVideo" ends the interstitial in progress; Reward of
+    /// Logs, then: Close, PlayFinish or Error of "interstitialVideo" ends the interstitial in progress; Reward of
     /// "video" runs the pending reward and forgets it, so one video grants once however often it is
     /// reported. Everything else only logs.
     static void AdCallBack(engine::Runtime& runtime, const std::string& adType, int adState);

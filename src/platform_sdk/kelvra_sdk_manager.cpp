@@ -7,19 +7,24 @@ namespace platform_sdk {
 
 KelvraSDKManager& KelvraSDKManager::Of(engine::Runtime& runtime) {
     auto& bridge = runtime.Slot<KelvraSDKManager>();
-    if (!bridge.gate_) bridge.Attach(runtime.mainThread());
+    if (!bridge.gate_) bridge.Attach(runtime);
     return bridge;
 }
 
-void KelvraSDKManager::Attach(engine::MainThreadQueue& queue) {
-    queue_ = &queue;
-    gate_ = std::make_shared<MainThreadGate>(queue);
+void KelvraSDKManager::Attach(engine::Runtime& runtime) {
+    runtime_ = &runtime;
+    queue_ = &runtime.mainThread();
+    gate_ = std::make_shared<MainThreadGate>(framework::MainThreadDispatcher::GetPoster(runtime));
+}
+
+void KelvraSDKManager::EnsureDispatcher() {
+    if (runtime_) framework::MainThreadDispatcher::CheckInstance(*runtime_);
 }
 
 KelvraSDKManager::~KelvraSDKManager() {
     // Close the way to the main thread first: the host may still be calling back while it stops.
     if (gate_) gate_->Close();
-    sdkActivity_.reset();
+    sdkActivity.reset();
 }
 
 void KelvraSDKManager::SetHostLookup(std::function<std::shared_ptr<PlatformHost>()> lookup) {
@@ -32,21 +37,25 @@ void KelvraSDKManager::Connect(std::shared_ptr<PlatformHost> host) {
 
 PlatformHost& KelvraSDKManager::Instance() {
     if (queue_ && !queue_->OnMainThread()) throw engine::UsageError("平台接口只能在主线程调用");
-    if (sdkActivity_) return *sdkActivity_;
+    if (sdkActivity) return *sdkActivity;
     if (!lookup_) throw engine::UsageError("未连接平台宿主");
-    sdkActivity_ = lookup_();
-    if (!sdkActivity_) throw engine::UsageError("未找到平台宿主");
-    return *sdkActivity_;
+    sdkActivity = lookup_();
+    if (!sdkActivity) throw engine::UsageError("未找到平台宿主");
+    return *sdkActivity;
 }
 
 void KelvraSDKManager::MainThreadGate::Post(std::function<void()> fn) {
     std::lock_guard lock(mutex_);
-    if (queue_) queue_->Post(std::move(fn));
+    if (poster_)
+        poster_->Post(std::move(fn));
+    else if (queue_)
+        queue_->Post(std::move(fn));
 }
 
 void KelvraSDKManager::MainThreadGate::Close() {
     std::lock_guard lock(mutex_);
     queue_ = nullptr;
+    poster_.reset();
 }
 
 void KelvraSDKManager::AdCallbackListener::onAdCallback(AdType adType, AdCallbackType callbackType,
@@ -102,16 +111,19 @@ std::string KelvraSDKManager::GetCustomParam() {
 
 void KelvraSDKManager::Share(const std::string& text, std::function<void()> onReward) {
     PlatformHost& host = Instance();
+    EnsureDispatcher();
     host.Share(text, std::make_shared<OnRewardCallback>(gate_, std::move(onReward)));
 }
 
 void KelvraSDKManager::GotoMarket(std::function<void()> onReward) {
     PlatformHost& host = Instance();
+    EnsureDispatcher();
     host.GotoMarket(std::make_shared<OnRewardCallback>(gate_, std::move(onReward)));
 }
 
 void KelvraSDKManager::InitAdsSdk(std::function<void(int, int, std::string)> onAdCallback) {
     PlatformHost& host = Instance();
+    EnsureDispatcher();
     host.InitAdsSdk(std::make_shared<AdCallbackListener>(gate_, std::move(onAdCallback)));
 }
 

@@ -5,9 +5,10 @@
 // reaches the caller.
 //
 // Callbacks: the host calls the bridge's listeners (AdCallbackListener, OnRewardCallback) on any thread.
-// A listener only posts the game's action to the runtime's main thread; the action runs there at the next
-// drain of the main-thread queue (early in the next frame), once per host call. Posts made after the
-// runtime has ended are dropped.
+// A listener only posts the game's action to the main-thread dispatcher (framework::MainThreadDispatcher),
+// which runs it at its next per-frame update, once per host call; an action that throws is logged there
+// and the next one still runs. Handing a listener to the host makes sure the dispatcher exists. Posts made
+// after the runtime has ended are dropped.
 //
 // Threads: operations are main-thread only (Instance throws UsageError elsewhere).
 // Lifetime: one bridge per runtime (Of); it keeps its host until the runtime ends, and then lets go of it
@@ -15,8 +16,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
+#include "framework/init/init_dispatcher.h"
 #include "platform_sdk/event_params.h"
 #include "platform_sdk/platform_host.h"
 
@@ -87,12 +90,15 @@ public:
     class MainThreadGate {
     public:
         explicit MainThreadGate(engine::MainThreadQueue& queue) : queue_(&queue) {}
+        /// Posts through the main-thread dispatcher: what the bridge does.
+        explicit MainThreadGate(framework::MainThreadDispatcher::Poster poster) : poster_(std::move(poster)) {}
         void Post(std::function<void()> fn);
         void Close();
 
     private:
         std::mutex mutex_;
-        engine::MainThreadQueue* queue_;
+        engine::MainThreadQueue* queue_ = nullptr;
+        std::optional<framework::MainThreadDispatcher::Poster> poster_;
     };
 
     /// The listener handed to InitAdsSdk: posts (ad type number, callback type number, event type).
@@ -120,12 +126,15 @@ public:
     };
 
 private:
-    void Attach(engine::MainThreadQueue& queue);
+    void Attach(engine::Runtime& runtime);
+    /// Before a listener goes to the host: its callbacks need the dispatcher.
+    void EnsureDispatcher();
+    engine::Runtime* runtime_ = nullptr;
 
     engine::MainThreadQueue* queue_ = nullptr;
     std::shared_ptr<MainThreadGate> gate_;
     std::function<std::shared_ptr<PlatformHost>()> lookup_;
-    std::shared_ptr<PlatformHost> sdkActivity_;
+    std::shared_ptr<PlatformHost> sdkActivity;
 };
 
 }  // namespace platform_sdk

@@ -8,6 +8,9 @@ std::string StartId(std::string_view prefix, int index) {
 std::string FinishId(std::string_view prefix, int index) {
     return std::string(prefix) + std::to_string(index);
 }
+std::string FindingFinishId(std::string_view prefix, int index) {
+    return StartId(prefix, index);
+}
 std::string TimedStartId(int enterCount) {
     return StartId(kTimed, enterCount);
 }

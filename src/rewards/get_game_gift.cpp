@@ -55,11 +55,8 @@ void GetGameGift::OpenPage(GameGiftPageType type, std::function<void()> next) {
 }
 
 void GetGameGift::OnWatch() {
-    engine::Ref<GetGameGift> self(this);
     RewardPages::Of(runtime()).ShowRewardVideo(
-        [self] {
-            if (GetGameGift* page = self.get()) page->OnReward();
-        },
+        RewardOfPage(*this, &GetGameGift::OnReward, kGrantGameGift, itemArray_),
         pageType_ == GameGiftPageType::End ? kPositionNextGift : kPositionStartGift);
 }
 

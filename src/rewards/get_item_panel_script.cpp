@@ -55,7 +55,7 @@ void GetItemPanelScript::Init() {
     framework::InstanceSlot<GetItemPanelScript>::Set(runtime(), *this);
     isShowing_ = closing_ = false;
     ClearLines();
-    nextInfosQueue_.clear();
+    nextInfosQueue.clear();
     engine::ui::Button* close = closeButton.get();
     if (!close) throw engine::UsageError(object().path() + ": GetItemPanelScript has no closeButton");
     // The first hidden-object tutorial points at this button.
@@ -70,7 +70,7 @@ void GetItemPanelScript::OnDestroy() {
 
 void GetItemPanelScript::ShowGetItemPage(const std::vector<data::GetItemInfo>& infos) {
     if (isShowing_) {
-        nextInfosQueue_.push_back(infos);
+        nextInfosQueue.push_back(infos);
         return;
     }
     Open(infos);
@@ -113,12 +113,12 @@ void GetItemPanelScript::ClosePanel() {
                 isShowing_ = false;
                 std::function<void()> action = std::move(finalAction_);
                 finalAction_ = nullptr;
-                if (nextInfosQueue_.empty()) {
+                if (nextInfosQueue.empty()) {
                     if (action) action();
                     return;
                 }
-                std::vector<data::GetItemInfo> next = std::move(nextInfosQueue_.front());
-                nextInfosQueue_.pop_front();
+                std::vector<data::GetItemInfo> next = std::move(nextInfosQueue.front());
+                nextInfosQueue.pop_front();
                 Open(next);
             });
 }

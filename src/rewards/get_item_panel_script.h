@@ -98,7 +98,7 @@ public:
     void ClosePanel();
 
     bool isShowing() const { return isShowing_; }
-    std::size_t queued() const { return nextInfosQueue_.size(); }
+    std::size_t queued() const { return nextInfosQueue.size(); }
     /// The lines on show, in order.
     std::vector<GetItem*> items() const;
 
@@ -120,7 +120,7 @@ private:
     engine::render::SpritePtr SpriteOf(data::ItemType type) const;
 
     std::vector<engine::Ref<GetItem>> items_;
-    std::deque<std::vector<data::GetItemInfo>> nextInfosQueue_;
+    std::deque<std::vector<data::GetItemInfo>> nextInfosQueue;
     std::function<void()> finalAction_;
     bool isShowing_ = false;
     bool closing_ = false;

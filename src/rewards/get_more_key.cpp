@@ -48,7 +48,7 @@ void GetMoreKey::OpenPage(std::function<void()> collectAction, std::function<voi
     }
     isLevelUp_ = isLevelUp;
     if (!iteminfos_) iteminfos_ = std::vector<data::GetItemInfo>{{data::ItemType::Key, 1}};
-    btn1Action_ = std::move(collectAction);
+    btn1Action = std::move(collectAction);
     btn2Action_ = std::move(normalAction);
     nextAction_ = std::move(next);
     framework::ShowHide(object(), true).Subscribe(*this, [] {});
@@ -59,16 +59,14 @@ void GetMoreKey::OpenPage(std::function<void()> collectAction, std::function<voi
 void GetMoreKey::OnWatch() {
     const char* position = isLevelUp_ ? kPositionDouble : kPositionFreeMagnifier;
     isLevelUp_ = false;
-    engine::Ref<GetMoreKey> self(this);
     RewardPages::Of(runtime()).ShowRewardVideo(
-        [self] {
-            if (GetMoreKey* page = self.get()) page->OnReward();
-        },
+        RewardOfPage(*this, &GetMoreKey::OnReward, kGrantAfterTipsGift,
+                     iteminfos_.value_or(std::vector<data::GetItemInfo>{{data::ItemType::Key, 1}})),
         position);
 }
 
 void GetMoreKey::OnReward() {
-    if (btn1Action_) btn1Action_();
+    if (btn1Action) btn1Action();
     engine::Ref<GetMoreKey> self(this);
     GrantFromPage(
         *this,

@@ -85,7 +85,7 @@ private:
     void OnCancel();
 
     std::optional<std::vector<data::GetItemInfo>> iteminfos_;
-    std::function<void()> btn1Action_;
+    std::function<void()> btn1Action;
     std::function<void()> btn2Action_;
     std::function<void()> nextAction_;
     bool isLevelUp_ = false;

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "data/rules/items.h"
+#include "data/rules/stats_manager.h"
 #include "engine/core/lifetime.h"
+#include "engine/scene/component.h"
+#include "engine/scene/ref.h"
 
 namespace engine {
 class Component;
@@ -27,6 +30,20 @@ void HidePageThen(engine::Component& page, std::function<void()> then);
 
 /// The reward of a page: the items-received page closes `page` (through `closePage`) after showing the
 /// grant, unless it has to queue it; then the grant of `items` at `position`, shown on that page.
+/// The reward of a page's video. On the page when it is still there (`onPage`, which grants through
+/// GrantFromPage); when the page went while the video played, the items earned are granted all the same,
+/// at `position` with the items-received page, and nothing of the page is touched.
+template <class Page>
+std::function<void()> RewardOfPage(Page& page, void (Page::*onPage)(), const char* position,
+                                   std::vector<data::GetItemInfo> items) {
+    engine::Ref<Page> self(&page);
+    engine::Runtime* runtime = &page.runtime();
+    return [self, onPage, position, runtime, items = std::move(items)] {
+        if (Page* p = self.get()) return (p->*onPage)();
+        data::StatsManager::Of(*runtime).AddItem(position, true, items);
+    };
+}
+
 void GrantFromPage(engine::Component& page, std::function<void()> closePage, const char* position,
                    const std::vector<data::GetItemInfo>& items);
 

@@ -42,20 +42,35 @@ inline std::string Describe(const std::string& name, const platform_sdk::EventPa
     return out;
 }
 
-class AdsRun {
+/// What a run of the advertisement layer talks to: the fake platform, the analytics it sent and the
+/// dialogs it showed.
+struct AdsWiring {
+    data::SoundManager sounds = SilentSounds();
+    std::shared_ptr<FakePlatform> platform = std::make_shared<FakePlatform>();
+    std::vector<std::string> events;
+    std::vector<AdMessage> dialogs;
+
+    /// Connects a runtime whose save is loaded, and starts the advertisement layer (its delayed
+    /// initialisation still to come).
+    void Connect(engine::Runtime& rt, const AdRegistrations& adapters = AdvertismentManager::DefaultAdapters()) {
+        data::SoundManager::Init(rt, sounds);
+        platform_sdk::KelvraSDKManager::Of(rt).Connect(platform);
+        auto& hub = platform_sdk::GameAnalysisManager::Of(rt);
+        hub.OnSendEvent(
+            [this](const std::string& n, const platform_sdk::EventParams& p) { events.push_back(Describe(n, p)); },
+            rt.lifetime());
+        hub.OnSendSingleEvent([this](const std::string& n) { events.push_back(n); }, rt.lifetime());
+        data::StatsManager::Of(rt).SetHost(std::make_shared<RulesHostAds>(rt));
+        AdvertismentManager::Of(rt).SetMessageDialog([this](const AdMessage& m) { dialogs.push_back(m); });
+        AdvertismentManager::Of(rt).Init(adapters);
+    }
+};
+
+class AdsRun : public AdsWiring {
 public:
     explicit AdsRun(const AdRegistrations& adapters = AdvertismentManager::DefaultAdapters(), bool start = true) {
         run.Restart();
-        data::SoundManager::Init(rt(), sounds);
-        platform_sdk::KelvraSDKManager::Of(rt()).Connect(platform);
-        auto& hub = platform_sdk::GameAnalysisManager::Of(rt());
-        hub.OnSendEvent(
-            [this](const std::string& n, const platform_sdk::EventParams& p) { events.push_back(Describe(n, p)); },
-            rt().lifetime());
-        hub.OnSendSingleEvent([this](const std::string& n) { events.push_back(n); }, rt().lifetime());
-        data::StatsManager::Of(rt()).SetHost(std::make_shared<RulesHostAds>(rt()));
-        ads().SetMessageDialog([this](const AdMessage& m) { dialogs.push_back(m); });
-        ads().Init(adapters);
+        Connect(rt(), adapters);
         if (start) Step(static_cast<int>(AdvertismentManager::kStartDelay / kDt) + 1);
         platform->calls.clear();
     }
@@ -66,10 +81,6 @@ public:
     bool musicPlaying() { return data::SoundManager::player(rt())->background().isPlaying(); }
 
     data::testing::SavedRun run;
-    data::SoundManager sounds = SilentSounds();
-    std::shared_ptr<FakePlatform> platform = std::make_shared<FakePlatform>();
-    std::vector<std::string> events;
-    std::vector<AdMessage> dialogs;
 };
 
 }  // namespace ads::testing

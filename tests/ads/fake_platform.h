@@ -15,6 +15,8 @@ class FakePlatform final : public platform_sdk::PlatformHost {
 public:
     bool includeAd = true;
     std::map<std::string, bool> switches{{"incentive_ad_2", true}};
+    /// What Identity answers.
+    platform_sdk::AppIdentity identity{"拾趣寻物", "com.findling.test", "", ""};
     /// What HasRewardAd answers.
     int rewardAd = platform_sdk::kRewardAdReady;
     /// Each call as "Method argument...".
@@ -40,7 +42,7 @@ public:
     }
     std::string GetRemoteString(const std::string&) override { return {}; }
     bool IsIncludeAd() override { return includeAd; }
-    platform_sdk::AppIdentity Identity() override { return {}; }
+    platform_sdk::AppIdentity Identity() override { return identity; }
     void LeisureGameSubject() override {}
     void ShowGameCenter() override {}
     std::string GetCustomParam() override { return {}; }

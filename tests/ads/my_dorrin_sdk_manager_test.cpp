@@ -59,6 +59,7 @@ TEST(MyDorrinSDKManagerCallbacks, OnlyAVideoRewardGrantsAndOnlyAnInterstitialVid
         {AdType::InterstitialVideo, AdCallbackType::Reward, false, false},
         {AdType::InterstitialVideo, AdCallbackType::Close, false, true},
         {AdType::InterstitialVideo, AdCallbackType::PlayFinish, false, true},
+        {AdType::InterstitialVideo, AdCallbackType::Error, false, true},
         {AdType::Interstitial, AdCallbackType::Close, false, false},
         {AdType::Splash, AdCallbackType::Reward, false, false},
     };

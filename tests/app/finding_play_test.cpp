@@ -11,6 +11,7 @@
 #include "data/rules/stats_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "framework/messages/event_message.h"
 #include "framework/widgets/tip_panel_script.h"
@@ -349,6 +350,25 @@ TEST_F(FindingPlay, AHalfDoneLevelResumesAfterTheGameIsKilledOrRestarted) {
     }
 }
 
+TEST_F(FindingPlay, SavedRecordsThatNameNoItemArePassedOver) {
+    End();
+    SessionOptions options = Options();
+    options.presets.emplace_back(
+        data::StatsManager::GetFGItemInfoPath(FindingType::NormalItem, "厨房"),
+        R"([{"itemName": "ghost", "isFoundStatus": true}, {"itemName": "whisk", "isFoundStatus": true}])");
+    Begin(std::move(options));
+    ASSERT_TRUE(UntilHome());
+    Watch();
+    Enter("Main_厨房");
+    EXPECT_TRUE(Found(Root(), "whisk"));
+    EXPECT_EQ(stats().FGFoundTargetCount, 1);
+    EXPECT_EQ(Root().ItemObject("ghost"), nullptr);
+    TapItem(Root(), "lemon");
+    driver->Wait(kLandSeconds);
+    const auto saved = Saved(FindingType::NormalItem, "厨房");
+    EXPECT_EQ(saved.size(), Root().itemDic().size()) << "the next save holds the level's items only";
+}
+
 TEST_F(FindingPlay, AHammerFoundJustBeforeLeavingIsStillGranted) {
     Enter("Main_厨房");
     ASSERT_TRUE(data::LevelTitleInfo::currentLevel(rt())->isHammerLevel);
@@ -379,6 +399,48 @@ TEST_F(FindingPlay, TheMagnifierSpendsAKeyOnTheFirstUnfoundItemAndNoneWhenNothin
     driver->Wait(kLandSeconds);
     Strip().tip().Press();
     EXPECT_EQ(stats().GetItemCount(data::ItemType::Key), keys - 1) << "nothing left to show: no key spent";
+}
+
+TEST_F(FindingPlay, ACellOffersItsHintUntilTheNextReleaseAndAKeyPaysForIt) {
+    Enter("Main_厨房");
+    const int keys = stats().GetItemCount(data::ItemType::Key);
+    auto& cell = *Strip().cellScripts().at(1);
+    const std::string name = [&] {
+        for (const auto& [n, item] : Root().itemDic())
+            if (item == cell.currentItem()) return n;
+        return std::string();
+    }();
+    driver->Tap(driver->HitPoint(cell.object()));
+    driver->Frames(2);
+    EXPECT_TRUE(cell.TipButton->object().activeInHierarchy()) << "with keys held, the key offer shows";
+    EXPECT_FALSE(cell.AdButton->object().activeInHierarchy());
+    driver->Tap({360, 500});
+    driver->Frames(2);
+    EXPECT_FALSE(cell.TipButton->object().activeInHierarchy()) << "the next release anywhere closes it";
+    EXPECT_EQ(stats().GetItemCount(data::ItemType::Key), keys);
+
+    driver->Tap(driver->HitPoint(cell.object()));
+    driver->Frames(2);
+    driver->Tap(driver->HitPoint(cell.TipButton->object()));
+    driver->Wait(1);
+    EXPECT_EQ(stats().GetItemCount(data::ItemType::Key), keys - 1);
+    auto* tip = framework::TipPanelScript::Instance(rt());
+    ASSERT_TRUE(tip && tip->object().activeInHierarchy());
+    EXPECT_EQ(tip->targetName, name);
+}
+
+TEST_F(FindingPlay, AfterThirtyIdleSecondsAHandPointsAtTheFirstUnfoundCell) {
+    Enter("Main_厨房");
+    auto& first = *Strip().cellScripts().at(0);
+    driver->Wait(25);
+    EXPECT_FALSE(first.handAnim->activeSelf());
+    TapItem(Root(), "lemon");  // a find starts the count again
+    driver->Wait(kLandSeconds + 25);
+    EXPECT_FALSE(first.handAnim->activeSelf());
+    driver->Wait(6);
+    EXPECT_TRUE(first.handAnim->activeSelf()) << "the tutorial item's cell, first in the strip";
+    driver->Wait(3.5);
+    EXPECT_FALSE(first.handAnim->activeSelf()) << "the hand shows for three seconds";
 }
 
 TEST_F(FindingPlay, StraightOnToTheNextLevelLeavesCameraAndRecordsRight) {

@@ -53,6 +53,13 @@ protected:
         }
         return false;
     }
+    /// Agrees to the privacy consent of the start panel, as a player does first on a fresh save; nothing when
+    /// the panel is not shown.
+    void AgreeToStart() {
+        if (!driver->Find("StartPanel/window/btnAgree")) return;
+        driver->TapObject("StartPanel/window/btnAgree");
+        driver->Wait(0.5);
+    }
     /// Runs frames until start-up failed; false after a long while.
     bool UntilFailure(int maxFrames = 600) {
         for (int i = 0; i < maxFrames && !session->failure(); ++i) {

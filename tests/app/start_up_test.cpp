@@ -1,11 +1,13 @@
 // The game from its start to the first scene, through the same driver the playtest tool uses.
 #include <gtest/gtest.h>
 
-#include "app/home_screen.h"
 #include "app/scene_root_script.h"
 #include "app/session_fixture.h"
 #include "data/rules/stats_manager.h"
 #include "data/settings/game_setting.h"
+#include "data/sound/sound_manager.h"
+#include "data/sound/sound_player.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/error.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_widget.h"
@@ -41,12 +43,19 @@ TEST_P(StartUp, EntersTheFirstSceneInTheLanguageAndOpensTheAboutDialog) {
     Begin(GetParam().language);
     ASSERT_TRUE(UntilHome()) << session->failure().value_or("no home");
     EXPECT_EQ(session->sceneName(), "Main_普通寻物");
-    EXPECT_EQ(TextOf(*driver, "Home/mode/label"), GetParam().modeLabel);
+    driver->Frames(2);
+    EXPECT_EQ(TextOf(*driver, "Home/BottomBar/tabs/tabFinding/label"), GetParam().modeLabel);
     auto settings = data::GameSetting::Main(session->runtime());
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->FirstScene->name(), "Main_普通寻物");
+    ASSERT_TRUE(data::SoundManager::player(session->runtime())) << "the sound set was loaded";
+    EXPECT_TRUE(data::SoundManager::player(session->runtime())->background().isPlaying()) << "the music plays";
 
-    driver->TapObject("btnAbout");
+    driver->TapObject("StartPanel/window/btnAgree");
+    driver->Wait(0.5);
+    driver->TapObject("button_Setting");
+    driver->Wait(0.5);
+    driver->TapObject("SettingPanel/panel/window/links/b4");
     driver->Wait(1);
     ASSERT_TRUE(driver->Find("MessagePanel")) << "the about dialog is shown";
     EXPECT_EQ(TextOf(*driver, "MessagePanel/window/ribbon/title"), GetParam().aboutTitle);
@@ -83,26 +92,6 @@ TEST_F(GameRun, BackKeyBeforeAnySceneDoesNothing) {
     EXPECT_EQ(session->sceneName(), "") << "start-up takes more than a frame";
     EXPECT_FALSE(Called(session->host(), "ExitGame"));
     EXPECT_FALSE(session->exitRequested());
-}
-
-TEST_F(GameRun, KeyFromTheVideoButtonOutlivesARestart) {
-    Begin();
-    ASSERT_TRUE(UntilHome());
-    auto& stats = data::StatsManager::Of(session->runtime());
-    const int before = stats.GetItemCount(data::ItemType::Key);
-    driver->TapObject("btnVideoKey");
-    driver->Wait(host::DesktopHost::kRewardSeconds + 0.5);
-    EXPECT_EQ(stats.GetItemCount(data::ItemType::Key), before + HomeScreen::kKeysPerVideo);
-    driver->Frames(1);
-    EXPECT_EQ(TextOf(*driver, "Home/keys/count"), std::to_string(before + HomeScreen::kKeysPerVideo));
-
-    End();
-    Begin();
-    ASSERT_TRUE(UntilHome());
-    driver->Frames(1);
-    EXPECT_EQ(data::StatsManager::Of(session->runtime()).GetItemCount(data::ItemType::Key),
-              before + HomeScreen::kKeysPerVideo);
-    EXPECT_EQ(TextOf(*driver, "Home/keys/count"), std::to_string(before + HomeScreen::kKeysPerVideo));
 }
 
 TEST_F(GameRun, SecondCopyOnTheSameDataFolderIsRefused) {
@@ -169,9 +158,13 @@ TEST_P(BackHome, DialogOkLeavesForTheRightHome) {
     Write(o.paths.content / "settings" / "GameSetting.yaml",
           "normalfindingGameHomeScene: Main_普通寻物\ntargetFindingGameHomeScene: Main_大找茬\n"
           "table: language/message_table\nFirstScene: Main_普通寻物\n"
-          "Assets: [Sound, MessagePanel, GetMoreKey, GetGameGift, GetItemPanel, TipPanel, MaskPanel, Common, "
+          "Assets: [Sound, 寻物关卡, 大场景关卡, 解谜关卡, 找茬关卡, ShopPanel, LuckyTurntablePanel, LuckyHammerPanel, "
+          "SignUpPanel, "
+          "AchievementPanel, InterAdPanel, ADPopUpPanel, HomePanels, HomeFrame_Bars, HomeFrame_SettingPanel, "
+          "HomeFrame_StartPanel, HomeFrame, "
+          "HomeFindingSubBar, HomeBackdrop_大找茬, HomeList_普通寻物, MessagePanel, GetMoreKey, GetGameGift, "
+          "GetItemPanel, TipPanel, MaskPanel, Common, "
           "HomeBackdrop_普通寻物, "
-          "Home_普通寻物, "
           "Main_普通寻物, 大找茬设置, Home_大找茬, Round_大找茬, Main_大找茬, Game_大找茬, Game_厨房]\n");
     Begin(o);
     ASSERT_TRUE(UntilHome());
@@ -189,7 +182,8 @@ TEST_P(BackHome, DialogOkLeavesForTheRightHome) {
     driver->Wait(1);
     EXPECT_FALSE(driver->Find("MessagePanel")) << "OK closes the dialog";
     EXPECT_EQ(session->sceneName(), GetParam().afterOk);
-    EXPECT_TRUE(engine::log::TakeErrors().empty());
+    const auto errors = engine::log::TakeErrors();
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BackHome,

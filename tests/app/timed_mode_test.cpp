@@ -29,6 +29,7 @@ protected:
         framework::SceneManagementSystem::EnterScene(rt(), "Main_大找茬");
         ASSERT_TRUE(Until([&] { return driver->Find("TimedEntrance/panel/btnStart") != nullptr; }));
         driver->Wait(1);
+        AgreeToStart();
     }
     bool Until(const std::function<bool()>& done, int frames = 1200) {
         for (int i = 0; i < frames; ++i) {

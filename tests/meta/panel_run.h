@@ -32,6 +32,7 @@ protected:
         Begin(o);
         ASSERT_TRUE(UntilHome()) << session->failure().value_or("no home");
         driver->Wait(0.5);
+        AgreeToStart();
     }
 
     data::StatsManager& stats() { return data::StatsManager::Of(session->runtime()); }
@@ -74,11 +75,10 @@ private:
     std::filesystem::path WithPanels() {
         const std::filesystem::path to = CopyContent();
         std::string scene = Read(to / "scenes/main.yaml");
-        Replace(scene, "groups: [Common]", "groups: [Common, HomePanels]");
-        Replace(scene, "Home_普通寻物]", "Home_普通寻物, PanelDoors]");
+        Replace(scene, "HomeFindingSubBar]", "HomeFindingSubBar, PanelDoors]");
         Write(to / "scenes/main.yaml", scene);
         Write(to / "assets/panel_doors.yaml",
-              "- name: PanelDoors\n  kind: template\n  template: fixture/panel_doors\n  sortingOrder: 20\n");
+              "- name: PanelDoors\n  kind: template\n  template: fixture/panel_doors\n  sortingOrder: 30\n");
         std::string settings = Read(to / "settings/GameSetting.yaml");
         Replace(settings, "HomePanels, ", "HomePanels, PanelDoors, ");
         Write(to / "settings/GameSetting.yaml", settings);

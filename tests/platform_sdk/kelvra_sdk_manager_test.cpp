@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <thread>
 
 #include "engine/core/error.h"
+#include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/object.h"
 #include "mock_host.h"
 
 namespace platform_sdk {
@@ -64,6 +67,25 @@ TEST(KelvraSDKManager, AdCallbacksRunOnceOnTheMainThreadAtTheNextFrame) {
 
     b.runtime.Step(1.f / 60);
     EXPECT_EQ(seen.size(), 2u) << "each report runs its action once";
+}
+
+TEST(KelvraSDKManager, CallbacksGoThroughTheMainThreadDispatcherWhichLogsAFailingOne) {
+    Bridge b;
+    std::shared_ptr<sdk::OnRewardCallback> share;
+    EXPECT_CALL(*b.host, Share("来找找看", _)).WillOnce(SaveArg<1>(&share));
+    int runs = 0;
+    b.sdk.Share("来找找看", [&] {
+        if (++runs == 1) throw std::runtime_error("the first reward fails");
+    });
+    ASSERT_NE(b.runtime.root().Child("MainThreadDispatcher"), nullptr) << "a listener brings the dispatcher";
+
+    OnOtherThread([&] {
+        share->onReward("1");
+        share->onReward("2");
+    });
+    b.runtime.Step(1.f / 60);
+    EXPECT_EQ(runs, 2) << "the failing callback does not stop the next";
+    EXPECT_EQ(engine::log::TakeErrors().size(), 1u);
 }
 
 TEST(KelvraSDKManager, RewardCallbacksRunForEveryReportWhateverTheId) {

@@ -1,6 +1,7 @@
 // The three reward pages from their templates, played by touch through the driver.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,36 @@ TEST_F(RewardPagesTest, TheKeyPageGrantsOnceAfterAReward) {
         EXPECT_EQ(declined, 0);
         EXPECT_EQ(scene.stats().GetItemCount(I::Key), held + c.granted[0].itemCount) << "granted once";
         EXPECT_EQ(scene.host->fake.videos.size(), 1u);
+    }
+}
+
+TEST_F(RewardPagesTest, AVideoRewardArrivingAfterItsPageIsGoneIsStillGranted) {
+    struct Case {
+        const char* page;
+        std::function<void()> open;
+        int keysEarned;
+    };
+    keys.SetPage(3, 0, 0, 0, 0);
+    const Case cases[] = {
+        {"GetMoreKey", [&] { keys.OpenPage({}, [] {}, false, {}); }, 3},
+        {"GetGameGift", [&] { gift.OpenPage(GameGiftPageType::End, {}); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        c.open();
+        s.driver().Wait(2.5);
+        s.host->holdRewards = true;
+        Tap(std::string(c.page) + "/window/buttons/btnOK");
+        const int held = s.stats().GetItemCount(I::Key);
+        // The scene changes while the video plays: the page is destroyed before the reward arrives.
+        s.Find(c.page).Destroy();
+        s.driver().Frames(2);
+        s.host->PayRewards();
+        s.host->holdRewards = false;
+        EXPECT_EQ(s.stats().GetItemCount(I::Key), held + c.keysEarned);
+        s.driver().Wait(1.5);
+        EXPECT_TRUE(received.isShowing()) << "the grant is shown";
+        Tap("GetItemPanel/window/btnClose");
     }
 }
 

@@ -5,6 +5,7 @@
 //   /rubbish      bytes that are not HTTP        /big          200 with a 1 MiB body and its length
 //   /big-unsized  200 with a 1 MiB body, no length, ended by closing
 //   /hang         reads the request and never answers (the connection stays open until the server ends)
+// and any path a test adds with Route.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -12,7 +13,10 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -52,6 +56,24 @@ public:
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
+    /// Serves `body` with `status` ("200 OK") at `path` from now on.
+    void Route(const std::string& path, const std::string& status, const std::string& body) {
+        std::lock_guard lock(mutex_);
+        routes_[path] = {status, body};
+    }
+
+    /// Holds requests for `path` unanswered, as /hang does.
+    void Hang(const std::string& path) {
+        std::lock_guard lock(mutex_);
+        hangs_.insert(path);
+    }
+
+    /// Requests served or held so far.
+    int requests() {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
     /// Waits until n connections are being held unanswered; false if that does not happen in time.
     bool WaitForHanging(std::size_t n) {
         std::unique_lock lock(mutex_);
@@ -81,7 +103,20 @@ private:
         }
         const std::size_t start = request.find(' ') + 1;
         const std::string path = request.substr(start, request.find(' ', start) - start);
-        if (path == "/hang") {
+        std::optional<std::pair<std::string, std::string>> routed;
+        bool hang = path == "/hang";
+        {
+            std::lock_guard lock(mutex_);
+            ++requests_;
+            if (auto r = routes_.find(path); r != routes_.end()) routed = r->second;
+            hang = hang || hangs_.count(path) > 0;
+        }
+        if (routed) {
+            Send(fd, Reply(routed->first, routed->second, true));
+            ::close(fd);
+            return;
+        }
+        if (hang) {
             std::lock_guard lock(mutex_);
             held_.push_back(fd);
             changed_.notify_all();
@@ -123,6 +158,9 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<int> held_;
+    std::map<std::string, std::pair<std::string, std::string>> routes_;
+    std::set<std::string> hangs_;
+    int requests_ = 0;
 };
 
 }  // namespace support

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Starts the game in a real window on a virtual display, clicks the home screen's "about" button with the
-real mouse and checks on the window's own picture that the dialog dimmed the screen behind it. Needs
-Xvfb, xdotool and ImageMagick."""
+"""Starts the game in a real window on a virtual display, agrees to the start panel's privacy consent, clicks
+the home screen's settings button with the real mouse and checks on the window's own picture that the
+settings panel dimmed the screen behind it. Needs Xvfb, xdotool and ImageMagick."""
 import os
 import pathlib
 import subprocess
@@ -13,8 +13,10 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 GAME = ROOT / "build" / "release" / "findling"
 DISPLAY = ":77"
 SIZE = (540, 960)
-# The home's "about" button in 720x1280 layout pixels, scaled to the window.
-BUTTON = (360 * SIZE[0] / 720, 1135 * SIZE[1] / 1280)
+# The start panel's agree button and the home's settings button in 720x1280 layout pixels, scaled to the
+# window.
+AGREE = (360 * SIZE[0] / 720, 929 * SIZE[1] / 1280)
+BUTTON = (658 * SIZE[0] / 720, 60 * SIZE[1] / 1280)
 
 
 def run(*args, **kw):
@@ -26,6 +28,14 @@ def brightness(png, x, y, r=20):
     out = run("convert", png, "-crop", f"{2*r}x{2*r}+{int(x-r)}+{int(y-r)}", "-colorspace", "Gray", "-resize",
               "1x1!", "-format", "%[fx:int(255*r)]", "info:")
     return int(out)
+
+
+def click(win, at, env):
+    """A press and release of the real mouse at a window point."""
+    run("xdotool", "mousemove", "--window", win, str(int(at[0])), str(int(at[1])), env=env)
+    run("xdotool", "mousedown", "1", env=env)
+    time.sleep(0.15)
+    run("xdotool", "mouseup", "1", env=env)
 
 
 def main():
@@ -41,11 +51,10 @@ def main():
             win = run("xdotool", "search", "--sync", "--onlyvisible", "--name", "Findling", env=env).split()[0]
             time.sleep(5)  # start-up and the first scene
             shots = pathlib.Path(data)
+            click(win, AGREE, env)
+            time.sleep(1)
             run("import", "-window", win, str(shots / "before.png"), env=env)
-            run("xdotool", "mousemove", "--window", win, str(int(BUTTON[0])), str(int(BUTTON[1])), env=env)
-            run("xdotool", "mousedown", "1", env=env)
-            time.sleep(0.15)
-            run("xdotool", "mouseup", "1", env=env)
+            click(win, BUTTON, env)
             time.sleep(1)
             run("import", "-window", win, str(shots / "after.png"), env=env)
             before = brightness(str(shots / "before.png"), *BUTTON)
@@ -55,7 +64,7 @@ def main():
                 print("window check: the game ended early:", game.stderr.read())
                 return 1
             if before - after < 20:
-                print("window check: the click did not open the dialog")
+                print("window check: the click did not open the settings panel")
                 return 1
     finally:
         if game and game.poll() is None:

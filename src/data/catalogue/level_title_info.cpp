@@ -174,7 +174,7 @@ void FindingGameLevelTitleInfo::EnterNextLevel() {
 void FindingGameLevelTitleInfo::AnalysicLevelFinish() {
     const std::string_view prefix = FindingPrefix(type);
     if (prefix.empty()) return;
-    platform_sdk::KelvraSDKManager::Of(runtime()).OnLevelFinish(ids::FinishId(prefix, IndexInList()));
+    platform_sdk::KelvraSDKManager::Of(runtime()).OnLevelFinish(ids::FindingFinishId(prefix, IndexInList()));
 }
 
 std::shared_ptr<framework::SceneInfo> FindingGameLevelTitleInfo::homeScene() const {

@@ -60,10 +60,11 @@ void StatsManager::AddItem(std::string_view pos, bool isShowGetItemPage, const s
         const ItemType type = kOrder[i];
         const int held = GetItemCount(type);
         const int grant = type == ItemType::Hammer ? HammerGrant(held, granted[i]) : granted[i];
+        // Every count is written, granted or not (an unchanged one costs no file write once saved).
+        Save().SetSystemData(ItemKey(type), held + grant, true);
         // A grant the hammer cap cut to nothing is still shown, so the player sees why.
         if (grant != 0 || (type == ItemType::Hammer && hammerLine)) shown.push_back({type, grant});
         if (grant == 0) continue;
-        Save().SetSystemData(ItemKey(type), held + grant, true);
         SendEvent("get_item_" + NameOf(type), {{"position", std::string(pos)}, {"itemCount", grant}});
     }
     if (isShowGetItemPage && host_) host_->ShowGetItemPage(shown);

@@ -40,12 +40,12 @@ void SaveHandler::Initialize(SaveOptions options) {
     if (!options_.fileSystem) options_.fileSystem = storage::RealFileSystem();
     init_vector_ = GetMd5Str(options_.productName + options_.deviceModel);
     Open();
-    changed_.clear();
+    changedSystemDataDic.clear();
 
     engine::Runtime& rt = *runtime_;
     rt.scheduler()
         .EveryUpdate()
-        .Where([this](const engine::FrameTime&) { return need_save_; })
+        .Where([this](const engine::FrameTime&) { return needSave; })
         .Subscribe(
             rt.lifetime(), [this] { Flush(); }, "save flush");
 
@@ -60,18 +60,18 @@ void SaveHandler::Open() {
     auto tryOpen = [&]() -> std::optional<std::string> {
         try {
             file_ = std::make_unique<storage::SaveFile>(options_.path, fileOptions);
-            stored_.emplace();
+            systemDataDic.emplace();
             sys_ = {};
             if (!file_->Has(SYS_DATA_FILE_NAME)) return std::nullopt;
             json::Value sys = file_->Get<json::Value>(SYS_DATA_FILE_NAME);
             for (const auto& [key, cipher] : json::FromJson<std::map<std::string, std::string>>(sys)) {
-                stored_->emplace(key, Entry{cipher, std::nullopt, {}});
+                systemDataDic->emplace(key, Entry{cipher, std::nullopt, {}});
             }
             sys_ = std::move(sys.AsObject());
             return std::nullopt;
         } catch (const storage::SaveFileError& e) {
             file_.reset();
-            stored_.reset();
+            systemDataDic.reset();
             if (e.failure() == storage::LoadFailure::Unreadable) {
                 throw SaveUnreadableError("无法读取存档 " + options_.path + "：" + e.what());
             }
@@ -79,7 +79,7 @@ void SaveHandler::Open() {
         } catch (const engine::ContentError& e) {
             // The file opened but its store is not a table of entry texts: as damaged as a bad seal.
             file_.reset();
-            stored_.reset();
+            systemDataDic.reset();
             return std::string(e.what());
         }
     };
@@ -102,8 +102,8 @@ void SaveHandler::RequireLoaded() const {
 
 SaveHandler::Entry* SaveHandler::Find(std::string_view id) {
     RequireLoaded();
-    if (auto it = changed_.find(id); it != changed_.end()) return &it->second;
-    if (auto it = stored_->find(id); it != stored_->end()) return &it->second;
+    if (auto it = changedSystemDataDic.find(id); it != changedSystemDataDic.end()) return &it->second;
+    if (auto it = systemDataDic->find(id); it != systemDataDic->end()) return &it->second;
     return nullptr;
 }
 
@@ -121,12 +121,13 @@ void SaveHandler::Store(std::string_view id, json::Value value, std::any typed, 
     RequireLoaded();
     Entry entry{EncryptString(json::Dump(value), id), std::move(value), std::move(typed)};
     if (!immediately) {
-        changed_.insert_or_assign(std::string(id), std::move(entry));
+        changedSystemDataDic.insert_or_assign(std::string(id), std::move(entry));
         return;
     }
-    if (auto pending = changed_.find(id); pending != changed_.end()) changed_.erase(pending);
-    auto it = stored_->find(id);
-    if (it != stored_->end() && it->second.cipher == entry.cipher && !file_behind_) return;
+    if (auto pending = changedSystemDataDic.find(id); pending != changedSystemDataDic.end())
+        changedSystemDataDic.erase(pending);
+    auto it = systemDataDic->find(id);
+    if (it != systemDataDic->end() && it->second.cipher == entry.cipher && !file_behind_) return;
     Put(std::string(id), std::move(entry));
     WriteFile();
 }
@@ -137,19 +138,19 @@ void SaveHandler::Put(const std::string& id, Entry entry) {
     } else {
         sys_.Set(id, entry.cipher);
     }
-    stored_->insert_or_assign(id, std::move(entry));
+    systemDataDic->insert_or_assign(id, std::move(entry));
 }
 
 void SaveHandler::ApplyChangesToDatabase() {
     RequireLoaded();
-    need_save_ = true;
+    needSave = true;
 }
 
 void SaveHandler::Flush() {
-    need_save_ = false;
-    if (!changed_.empty() || file_behind_) {
-        for (auto& [key, entry] : changed_) Put(key, std::move(entry));
-        changed_.clear();
+    needSave = false;
+    if (!changedSystemDataDic.empty() || file_behind_) {
+        for (auto& [key, entry] : changedSystemDataDic) Put(key, std::move(entry));
+        changedSystemDataDic.clear();
         try {
             WriteFile();
         } catch (const engine::IoError& e) {

@@ -109,7 +109,7 @@ public:
     /// SaveUnreadableError, replacing nothing, when the file exists but cannot be read or moved aside;
     /// UsageError when called twice or without a product name.
     void Initialize(SaveOptions options);
-    bool loaded() const { return stored_.has_value(); }
+    bool loaded() const { return systemDataDic.has_value(); }
 
     /// The saved value of id: a pending deferred entry first, then the stored one, else defaultValue
     /// (which is not stored). Throws ContentError when the entry cannot be decoded, decrypted or read as a
@@ -151,7 +151,7 @@ public:
     /// The IV text (16 characters), empty before Initialize.
     const std::string& initVector() const { return init_vector_; }
     /// Entries waiting for a flush.
-    std::size_t pendingCount() const { return changed_.size(); }
+    std::size_t pendingCount() const { return changedSystemDataDic.size(); }
 
 private:
     struct Entry {
@@ -178,13 +178,13 @@ private:
     SaveOptions options_;
     std::string init_vector_;
     std::unique_ptr<engine::storage::SaveFile> file_;
-    std::optional<Entries> stored_;
-    /// The stored entries' texts as the file's store object, kept in step with stored_ so that a write
+    std::optional<Entries> systemDataDic;
+    /// The stored entries' texts as the file's store object, kept in step with systemDataDic so that a write
     /// does not rebuild it.
     engine::json::Object sys_;
-    Entries changed_;
+    Entries changedSystemDataDic;
     std::map<std::string, engine::crypto::Bytes, std::less<>> keys_;
-    bool need_save_ = false;
+    bool needSave = false;
     /// A write failed: the file lacks entries the store holds, so no write may be skipped as unchanged.
     bool file_behind_ = false;
 };

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "data/settings/game_setting.h"
+#include "data/sound/sound_manager.h"
+#include "engine/content/templates.h"
 #include "engine/render/animatable.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
+#include "framework/assets/data_object.h"
 
 namespace modes {
 
@@ -29,6 +34,25 @@ void ErrorLock::Start(engine::Runtime& runtime, engine::Object& marker, engine::
             if (fill && markerRef) fill->SetFillAmount(ErrorFillAmount(elapsed_, seconds));
             if (elapsed_ >= seconds) Open();
         });
+}
+
+void ErrorLock::Miss(engine::Component& owner, engine::Object& parent, const std::string& markerTemplate,
+                     glm::vec2 at) {
+    engine::Runtime& rt = owner.runtime();
+    if (data::SoundManager::ready(rt))
+        data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).errorSound);
+    engine::content::TemplateLibrary* library = framework::AddressableAsset_Template::Library(rt);
+    if (!library) return;
+    engine::Object& marker = library->InstantiateUnder(markerTemplate, parent);
+    marker.SetWorldPosition(at);
+    engine::ui::Image* fill = nullptr;
+    for (engine::ui::Image* image : marker.GetAllInChildren<engine::ui::Image>())
+        if (image->type == engine::ui::Image::Type::Filled) {
+            fill = image;
+            break;
+        }
+    const auto& setting = data::GameSetting::Main(rt);
+    Start(rt, marker, fill, setting ? setting->GameErrorSuspendTime : 0, owner.lifetime());
 }
 
 void ErrorLock::Open() {

@@ -10,10 +10,15 @@
 // and the lock opens. A Start while locked replaces the running countdown (and destroys its marker).
 // Everything is bound to `owner`: when it ends, the countdown stops and the lock stays as it was. Main
 // thread only.
+#include <string>
+
+#include <glm/glm.hpp>
+
 #include "engine/core/lifetime.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
+class Component;
 class Fillable;
 class Object;
 class Runtime;
@@ -32,6 +37,11 @@ public:
 
     void Start(engine::Runtime& runtime, engine::Object& marker, engine::Fillable* fill, float seconds,
                engine::Lifetime& owner);
+
+    /// The whole miss, as the play screens show it: the error sound, a marker from `markerTemplate` under
+    /// `parent` at world position `at` (its first Filled image shows the countdown), and Start with the
+    /// settings' GameErrorSuspendTime, bound to `owner`. Nothing is placed without a template library.
+    void Miss(engine::Component& owner, engine::Object& parent, const std::string& markerTemplate, glm::vec2 at);
 
 private:
     void Open();

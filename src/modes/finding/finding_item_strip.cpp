@@ -295,7 +295,7 @@ void ItemCell<Mode>::ShowItem() {
         SpotlightPixels(rt, currentItem_->sprite ? currentItem_->sprite->size : glm::vec2(100), cameraSize);
     const std::string target = kBig<Mode> ? std::string(kBigMapItemTag) + itemName_ : itemName_;
     engine::Ref<ItemCell> self(this);
-    framework::TipPanelScript::ShowTip(rt, pos, pixels, target, [self, &rt](engine::Object& hit) {
+    auto onClick = [self, &rt](engine::Object& hit) {
         EventMessage m;
         m.type = EventType::PointerClick;
         m.FGType = framework::FindingType::NormalItem;
@@ -311,7 +311,13 @@ void ItemCell<Mode>::ShowItem() {
                 page->OpenPage({}, {}, false, {});
             }
         }
-    });
+    };
+    // The spotlight hangs on the screen, so it opens once the camera has arrived over the item.
+    const float travel = kBig<Mode> ? kMapHintMoveSeconds : kSetPosSeconds;
+    engine::Tweens::Of(rt).DelayedCall(
+        travel,
+        [&rt, pos, pixels, target, onClick] { framework::TipPanelScript::ShowTip(rt, pos, pixels, target, onClick); },
+        lifetime());
 }
 
 template <class Mode>

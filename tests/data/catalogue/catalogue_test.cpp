@@ -58,10 +58,10 @@ TEST(CatalogueTest, EnteringALevelReportsItsStartAndFinishAndTheFourthArmsTheRat
         int reviews;
     };
     const std::vector<Case> cases = {
-        {"fourth Normal title", Pick<FindingGameTitleSetting>(6), "start b_3 levelList", "finish b6", 1},
-        {"first MustVideo title", Pick<FindingGameTitleSetting>(1), "start c_0 levelList", "finish c1", 0},
-        {"fourth of the whole list", Pick<FindingGameTitleSetting>(3), "start c_1 levelList", "finish c3", 0},
-        {"first RewardVideo title", Pick<FindingGameTitleSetting>(5), "start d_0 levelList", "finish d5", 0},
+        {"fourth Normal title", Pick<FindingGameTitleSetting>(6), "start b_3 levelList", "finish b_6", 1},
+        {"first MustVideo title", Pick<FindingGameTitleSetting>(1), "start c_0 levelList", "finish c_1", 0},
+        {"fourth of the whole list", Pick<FindingGameTitleSetting>(3), "start c_1 levelList", "finish c_3", 0},
+        {"first RewardVideo title", Pick<FindingGameTitleSetting>(5), "start d_0 levelList", "finish d_5", 0},
         {"third big scene", Pick<BSFindingGameTitleSetting>(2), "start e_2 levelList", "finish e2", 0},
         {"fourth big scene", Pick<BSFindingGameTitleSetting>(3), "start e_3 levelList", "finish e3", 1},
         {"fourth puzzle", Pick<PuzzleGameTitleSetting>(3), "start f_3 levelList", "finish f3", 1},

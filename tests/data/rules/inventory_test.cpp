@@ -95,9 +95,12 @@ TEST_F(InventoryTest, GrantsSumPerTypeCapHammersAndShowWhatTheyGave) {
             EXPECT_EQ(e.params[0], (AnalyticsParam{"position", std::string("商店")}));
         }
         EXPECT_EQ(names, c.events);
-        if (c.events.empty()) {
-            EXPECT_EQ(fresh.fs->replaces, writesBefore) << "a grant of nothing writes nothing";
-        }
+        for (I type : {I::Key, I::Timer, I::Hammer, I::FindHint})
+            EXPECT_TRUE(fresh.save().EntryText("___IC" + NameOf(type))) << "every count is saved, granted or not";
+        EXPECT_GT(fresh.fs->replaces, writesBefore);
+        const int writesAfter = fresh.fs->replaces;
+        s.AddItem("商店", false, {{I::BigBox, 1}});
+        EXPECT_EQ(fresh.fs->replaces, writesAfter) << "counts already saved and unchanged write nothing";
     }
 
     // Without the page: counts and events only.

@@ -222,6 +222,7 @@ const LevelCase kEveryLevel[] = {
     {"Main_工具屋", false},  // garden shed
     {"Main_浴室", false},    // bathroom
     {"Main_阁楼", false},    // attic
+    {"Main_火车站", false},  // train station
     {"Main_集市", true},     // market (a big map)
 };
 

@@ -7,12 +7,18 @@ METAL2 = "#9fbcc0"
 DARKWOOD = "#7a5340"
 
 # ---- travel
-add(D + "suitcase", 96, 86,
-    line("M36 18V10q0-6 6-6h12q6 0 6 6v8", 5)
-    + part(R(6, 18, 84, 62, 9), CORAL, hl=hl("M14 28v30"))
-    + part(R(26, 18, 10, 62, 2), "#d65a4c", k=0, sw=2.5) + part(R(60, 18, 10, 62, 2), "#d65a4c", k=0, sw=2.5)
-    + part(R(10, 80, 12, 4, 2), DARKWOOD, k=0, sw=2) + part(R(74, 80, 12, 4, 2), DARKWOOD, k=0, sw=2)
-    + part(C(48, 48, 8), GOLD, k=0, sw=2.5))
+def suitcase(col, col2, band):
+    return (line("M36 18V10q0-6 6-6h12q6 0 6 6v8", 5)
+            + part(R(6, 18, 84, 62, 9), col, sh=col2, hl=hl("M14 28v30"))
+            + part(R(26, 18, 10, 62, 2), band, k=0, sw=2.5) + part(R(60, 18, 10, 62, 2), band, k=0, sw=2.5)
+            + part(R(10, 80, 12, 4, 2), DARKWOOD, k=0, sw=2) + part(R(74, 80, 12, 4, 2), DARKWOOD, k=0, sw=2)
+            + part(C(48, 48, 8), GOLD, k=0, sw=2.5))
+
+
+add(D + "suitcase", 96, 86, suitcase(CORAL, None, "#d65a4c"))
+# look-alikes for the luggage: the same case in other colours
+add(D + "suitcase_teal", 96, 86, suitcase(TEAL, "#5a9d93", "#4f8d84"))
+add(D + "suitcase_brown", 96, 86, suitcase(WOOD, WOOD2, "#9c6139"))
 add(D + "ticket", 96, 54,
     part(P("M6 6h84v14a8 8 0 0 0 0 16v12H6V36a8 8 0 0 0 0-16z"), GOLD, sh="#e8a93a", hl=hl("M14 14h30"))
     + f'<path d="M66 8v40" stroke="{CREAM}" stroke-width="2" stroke-dasharray="3 4" fill="none"/>'

@@ -214,3 +214,95 @@ for name, w, h, fn in [("brick_oven", 420, 534, brick_oven), ("bread_rack", 560,
     svglib.obj(S + name, w, h)(fn)
 
 add(S + "backdrops/bakery", 1280, 1720, bakery())
+
+
+# ---------------------------------------------------------------- the train station
+IRON, IRON2 = "#4f958b", "#3f7c73"
+CARRIAGE, CARRIAGE2 = "#5fa55a", "#4c8c4a"
+
+
+def train_carriage(w=1300):
+    """The side of a waiting carriage; the platform's edge hides its wheels."""
+    out = part(R(0, 40, w, 380, 20), CARRIAGE, sh=CARRIAGE2, hl=hl(f"M20 70h{w - 60}"))
+    out += part(P(f"M0 60Q0 0 60 0h{w - 120}q60 0 60 60z"), "#e8ddc7", sh=PALE, k=4)
+    out += line(f"M0 320h{w}", 14, GOLD) + line(f"M0 320h{w}", 3)
+    for i, x in enumerate(range(60, w - 120, 190)):
+        if i % 3 == 2:      # a door
+            out += part(R(x, 100, 120, 300, 10), CARRIAGE2, sh="#3f7a3d") + part(R(x + 20, 120, 80, 100, 8), GLASS, sh=None, k=0)
+            out += part(C(x + 100, 280, 6), GOLD, k=0)
+        else:
+            out += part(R(x, 110, 150, 130, 14), GLASS, sh=None, k=0) + line(f"M{x + 6} 240h138", 8, CREAM2)
+            out += hl(f"M{x + 20} 130l20 40", 5, .6)
+    return out
+
+
+def station_clock():
+    import math
+    ticks = "".join(f"M{80 + 52 * math.cos(a * 0.5236):.1f} {150 + 52 * math.sin(a * 0.5236):.1f}"
+                    f"L{80 + 60 * math.cos(a * 0.5236):.1f} {150 + 60 * math.sin(a * 0.5236):.1f}" for a in range(12))
+    return (line("M80 0v70", 8) + line("M80 0v70", 4, IRON)
+            + part(C(80, 150, 76), IRON, sh=IRON2) + part(C(80, 150, 64), CREAM, sh=PALE, k=4)
+            + line(ticks, 4) + line("M80 150V110M80 150l28 16", 6) + part(C(80, 150, 6), CORAL, k=0, sw=2.5))
+
+
+def ticket_booth():
+    return (shadow(180, 494, 170, 8)
+            + part(R(20, 120, 320, 370, 8), CREAM2, sh="#efd7ad")
+            + part(P("M0 130L30 30h300l30 100z"), CORAL, sh="#d65a4c", hl=hl("M40 110l20-60"))
+            + "".join(flat(P(f"M{i * 45} 130h45v30q-22 16-45 0z"), CORAL if i % 2 == 0 else CREAM) for i in range(8))
+            + part(R(50, 190, 260, 150, 8), DARK, sh=None, k=0)
+            + part(R(60, 200, 240, 130, 6), "#fbe3c0", sh=None, k=0)
+            + line("M60 266h240", 4, WOOD2) + part(R(36, 336, 288, 22, 6), WOOD, hl=hl("M50 342h80"))
+            + part(R(50, 380, 260, 100, 6), CORAL2, sh="#e28474", k=0)
+            + part(R(140, 44, 80, 50, 8), CREAM, k=0) + flat(P("M160 80l20-28 20 28z"), CORAL, sw=2.5))
+
+
+def luggage_cart():
+    return (shadow(190, 236, 176, 7)
+            + line("M30 30v170", 10) + line("M30 30v170", 5, IRON) + line("M10 30h40", 10) + line("M10 30h40", 5, IRON)
+            + part(R(20, 180, 340, 26, 6), WOOD, sh=MIDWOOD, hl=hl("M40 188h100"))
+            + "".join(part(C(x, 220, 18), DARK, sh=None, k=0) + part(C(x, 220, 6), STEEL, k=0, sw=2) for x in (70, 310)))
+
+
+def notice_board():
+    return (line("M40 240v60M280 240v60", 10) + line("M40 240v60M280 240v60", 5, WOOD2)
+            + part(R(4, 4, 312, 240, 10), WOOD2) + part(R(20, 20, 280, 208, 4), "#d9b27c", sh=None, k=0)
+            + part(R(34, 32, 80, 96, 3), CREAM, sh=None, k=0, sw=2.5, tf="rotate(-4 74 80)")
+            + line("M44 56h56M44 72h56M44 88h40", 3, "#a89373") + part(C(74, 36, 5), CORAL, k=0, sw=2)
+            + part(R(200, 120, 86, 90, 3), "#cfe9c1", sh=None, k=0, sw=2.5, tf="rotate(5 243 165)") + part(C(244, 124, 5), SKY2, k=0, sw=2)
+            + line("M214 150l20-16 20 10 22-18", 3, CORAL))
+
+
+def planter_box():
+    from scenery_places import flower, leafy
+    return (shadow(160, 176, 150, 6) + flower(60, 40, CORAL, 60) + flower(100, 30, GOLD, 70) + leafy(160, 90, 0.9)
+            + flower(220, 40, LILAC, 60) + flower(260, 56, CORAL, 44)
+            + part(R(10, 96, 300, 78, 8), IRON, sh=IRON2, hl=hl("M24 108h80")) + line("M10 120h300", 3, IRON2))
+
+
+def station():
+    canopy = "M0 0H1280V170H0z"
+    return (inst("sky", 0, 0, 1.0) + inst("cloud", 880, 200, 0.7)
+            + f'<g transform="translate(0 470) scale(1 0.8)">' + svglib.REG[S + "far_trees"][2]() + "</g>"
+            + inst("train_carriage", -20, 300, 1.0)
+            + tile("cobbles", 0, 790, 1280, 930)
+            + part(R(0, 780, 1280, 40, 0), "#e8ddc7", sh=PALE, k=4) + line("M0 804h1280", 10, GOLD)
+            + line("M40 170v660M1240 170v660", 26, IRON) + line("M40 170v660M1240 170v660", 3)
+            + flat(P(canopy), IRON, line=False) + line("M0 170h1280", 3)
+            + "".join(flat(P(f"M{i * 64} 170h64v30q-32 22-64 0z"), CREAM if i % 2 else IRON2) for i in range(20))
+            + "".join(line(f"M{i * 160 + 80} 0v170", 4, IRON2) for i in range(8))
+            + inst("station_clock", 560, 206, 1.0)
+            + inst("ticket_booth", 780, 560, 1.0)
+            + inst("notice_board", 160, 560, 1.0)
+            + inst("bench", 260, 950, 1.1)
+            + inst("luggage_cart", 650, 1010, 1.0)
+            + inst("lamp_post", 10, 900, 1.0)
+            + inst("planter_box", -60, 1160, 1.1) + inst("planter_box", 940, 1300, 1.0, True))
+
+
+for name, w, h, fn in [("train_carriage", 1300, 424, train_carriage), ("station_clock", 160, 230, station_clock),
+                       ("ticket_booth", 360, 500, ticket_booth), ("luggage_cart", 380, 242, luggage_cart),
+                       ("notice_board", 320, 300, notice_board), ("planter_box", 320, 182, planter_box)]:
+    svglib.obj(S + name, w, h)(fn)
+
+add(S + "backdrops/station", 1280, 1720, station())

@@ -223,6 +223,7 @@ const LevelCase kEveryLevel[] = {
     {"Main_浴室", false},    // bathroom
     {"Main_阁楼", false},    // attic
     {"Main_火车站", false},  // train station
+    {"Main_沙滩", false},    // beach
     {"Main_集市", true},     // market (a big map)
 };
 

@@ -224,6 +224,7 @@ const LevelCase kEveryLevel[] = {
     {"Main_阁楼", false},    // attic
     {"Main_火车站", false},  // train station
     {"Main_沙滩", false},    // beach
+    {"Main_画室", false},    // painter's studio
     {"Main_集市", true},     // market (a big map)
 };
 

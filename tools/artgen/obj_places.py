@@ -157,10 +157,16 @@ add(D + "music_box", 84, 84,
     + line("M78 56h4v-8", 6) + line("M78 56h4v-8", 3, GOLD))
 
 # ---- the studio
-add(D + "paint_tube", 100, 44,
-    part(P("M6 8h66l14 10v8l-14 10H6l4-14z"), CREAM, sh=PALE, hl=hl("M14 14h30"))
-    + flat(P("M24 8h22v28H24z"), SKY2, sw=2.5)
-    + part(R(84, 14, 12, 16, 3), STEEL, sh=METAL2, k=0, sw=2.5) + line("M6 8l4 14-4 14", 3))
+def paint_tube(col):
+    return (part(P("M6 8h66l14 10v8l-14 10H6l4-14z"), CREAM, sh=PALE, hl=hl("M14 14h30"))
+            + flat(P("M24 8h22v28H24z"), col, sw=2.5)
+            + part(R(84, 14, 12, 16, 3), STEEL, sh=METAL2, k=0, sw=2.5) + line("M6 8l4 14-4 14", 3))
+
+
+add(D + "paint_tube", 100, 44, paint_tube(SKY2))
+# look-alikes for the paint box: the same tube with other colours
+add(D + "paint_tube_red", 100, 44, paint_tube(CORAL))
+add(D + "paint_tube_yellow", 100, 44, paint_tube(GOLD))
 add(D + "beret", 92, 60,
     part(P("M6 34Q4 10 46 10t40 24q-4 14-40 16T6 34z"), CORAL, sh="#d65a4c", hl=hl("M18 22q10-6 22-8"))
     + part(P("M22 44q24 10 48 0l2 6q-26 10-52 0z"), "#d65a4c", k=0, sw=2.5)

@@ -286,3 +286,98 @@ for name, w, h, fn in [("bureau", 360, 468, bureau), ("armchair", 320, 320, armc
     svglib.obj(S + name, w, h)(fn)
 
 add(S + "backdrops/attic", 1280, 1720, attic())
+
+
+# ---------------------------------------------------------------- the painter's studio
+def canvas_picture(w, h, kind):
+    """What is painted on a canvas: hills under a sun, or a vase of flowers."""
+    if kind == "hills":
+        return (flat(R(0, 0, w, h), "#bfe3f2", line=False) + f'<circle cx="{w * .75}" cy="{h * .3}" r="{h * .14}" fill="#ffe08a"/>'
+                + flat(P(f"M0 {h * .7}q{w * .3}-{h * .3} {w * .6}-{h * .05}t{w * .4}-{h * .1}V{h}H0z"), "#a8d68a", line=False)
+                + flat(P(f"M0 {h * .85}q{w * .4}-{h * .2} {w}0V{h}H0z"), "#7fbf6c", line=False))
+    return (flat(R(0, 0, w, h), "#fbe3c0", line=False)
+            + flat(P(f"M{w * .38} {h * .55}h{w * .24}l-{w * .04} {h * .35}h-{w * .16}z"), SKY2, line=False)
+            + "".join(f'<circle cx="{w * x}" cy="{h * y}" r="{h * .08}" fill="{c}"/>' for x, y, c in
+                      ((.4, .35, CORAL), (.55, .3, GOLD), (.5, .45, LILAC), (.62, .42, CORAL2))))
+
+
+def easel():
+    cw, ch = 220, 190
+    return (shadow(130, 466, 110, 7)
+            + line("M130 20L40 460M130 20l90 440M130 60v410", 10) + line("M130 20L40 460M130 20l90 440M130 60v410", 5, WOOD)
+            + f'<g transform="translate(20 40)">' + clip(f"M0 0h{cw}v{ch}H0z", canvas_picture(cw, ch, "hills")) + "</g>"
+            + part(R(20, 40, cw, ch, 2), "none", sh="", k=0, sw=4)
+            + part(R(10, 240, 240, 18, 5), WOOD2, hl=hl("M24 246h60")))
+
+
+def easel_small():
+    cw, ch = 150, 130
+    return (shadow(90, 344, 80, 6)
+            + line("M90 10L24 340M90 10l66 330", 9) + line("M90 10L24 340M90 10l66 330", 4, WOOD)
+            + f'<g transform="translate(15 30)">' + clip(f"M0 0h{cw}v{ch}H0z", canvas_picture(cw, ch, "vase")) + "</g>"
+            + part(R(15, 30, cw, ch, 2), "none", sh="", k=0, sw=4) + part(R(8, 170, 164, 14, 5), WOOD2))
+
+
+def still_life_table():
+    """A round side table under a cloth, for the fruit the painter paints."""
+    hem = "M12 34q0 60 10 110 20 10 28 0 22 12 36 0 22 12 34 0 22 12 36 0 22 12 34 0 20 10 28 0 10-50 10-110z"
+    return (shadow(120, 292, 100, 7)
+            + line("M70 140l-14 146M170 140l14 146", 10) + line("M70 140l-14 146M170 140l14 146", 5, WOOD2)
+            + part(P(hem), CORAL2, sh="#e28474", hl=hl("M28 50l-2 60"))
+            + line("M40 60v80M80 64v84M120 66v84M160 64v84M200 60v80", 2.5, "#e28474")
+            + part(E(120, 32, 110, 22), "#f7b3a6", sh="#e28474", k=3))
+
+
+def art_shelves():
+    jars = [(40, CORAL), (96, GOLD), (152, SKY), (208, LEAF), (264, LILAC)]
+    out = shadow(170, 696, 160, 8) + part(R(6, 6, 328, 686, 10), WOOD2)
+    out += part(R(22, 22, 296, 654, 4), "#fbe3c0", sh=None, k=0, sw=2.5)
+    for i, y in enumerate((180, 350, 520, 676)):
+        out += part(R(14, y, 312, 16, 5), WOOD, k=3)
+        if i == 0:
+            out += "".join(part(P(f"M{x - 20} {y}v-50q0-8 8-8h24q8 0 8 8v50z"), c, k=3) + part(R(x - 22, y - 66, 44, 12, 4), CREAM, k=0, sw=2.5) for x, c in jars)
+        elif i == 1:
+            out += "".join(part(R(30 + j * 34, y - 100 + (j % 3) * 10, 28, 100 - (j % 3) * 10, 3), c, k=3, sw=2.5)
+                           for j, c in enumerate((CORAL, SKY2, GOLD, LEAF2, LILAC, CORAL2, TEAL, GOLD)))
+        elif i == 2:
+            out += part(R(40, y - 60, 120, 60, 4), CREAM2, k=3) + line(f"M52 {y - 40}h96M52 {y - 24}h70", 3, "#c9b79a")
+            out += "".join(part(C(220 + j * 30, y - 16, 15), c, k=3, sw=2.5) for j, c in enumerate((CORAL, GOLD, SKY)))
+    return out
+
+
+def paper_drawing(kind):
+    body = part(R(4, 4, 112, 92, 2), CREAM, sh=PALE, k=3)
+    if kind == 0:
+        body += line("M20 70l20-30 20 20 16-24 24 34", 4, LEAF2) + f'<circle cx="86" cy="28" r="10" fill="{GOLD}" stroke="none"/>'
+    elif kind == 1:
+        body += f'<circle cx="60" cy="50" r="26" fill="none" stroke="{CORAL}" stroke-width="5"/>' + line("M48 46v0M72 46v0M48 60q12 10 24 0", 5, CORAL)
+    else:
+        body += line("M18 70h84M30 70V40l30-20 30 20v30", 5, SKY2)
+    return body
+
+
+def studio():
+    splats = "".join(f'<ellipse cx="{x}" cy="{y}" rx="{r}" ry="{r * .45}" fill="{c}" stroke="none" fill-opacity=".85"/>'
+                     for x, y, r, c in [(200, 1330, 26, SKY), (420, 1500, 18, CORAL), (760, 1400, 30, GOLD), (980, 1560, 22, LILAC),
+                                         (600, 1620, 16, LEAF), (1120, 1320, 20, CORAL2), (320, 1640, 24, GOLD)])
+    line_y = 540
+    drawings = "".join(f'<g transform="translate({x} {line_y + 20 + (i % 2) * 16}) rotate({(-4, 5, -3, 4)[i]} 60 50)">{paper_drawing(i % 3)}</g>'
+                       + part(R(x + 52, line_y + 12 + (i % 2) * 16, 16, 22, 3), GOLD, k=0, sw=2)
+                       for i, x in enumerate((590, 740, 890)))
+    return (tile("wall_dots", 0, 0, 1280, 1200) + tile("floor_boards", 0, 1200, 1280, 520) + splats + baseboard(1190, 1280, CREAM2)
+            + part(P("M760 60h460v360H700z"), "#bfe3f2", sh=None, k=0) + line("M760 60h460v360H700zM990 60v360M730 240h490", 12, WOOD2)
+            + line("M760 60h460v360H700z", 3)
+            + line(f"M560 {line_y}Q800 {line_y + 40} 1040 {line_y}", 3) + drawings
+            + inst("art_shelves", 1060, 480, 1.0)
+            + inst("easel", 290, 440, 1.0)
+            + inst("still_life_table", 560, 740, 1.0)
+            + inst("easel_small", 40, 620, 1.0)
+            + inst("kitchen_table", 230, 1000, 1.0, sx=1.75)
+            + inst("objects/stool", 1060, 1180, 1.5) + inst("crate_wood", 20, 1060, 1.0))
+
+
+for name, w, h, fn in [("easel", 260, 472, easel), ("easel_small", 180, 350, easel_small), ("still_life_table", 240, 298, still_life_table),
+                       ("art_shelves", 340, 702, art_shelves)]:
+    svglib.obj(S + name, w, h)(fn)
+
+add(S + "backdrops/studio", 1280, 1720, studio())

@@ -6,6 +6,7 @@
 
 #include "app/session_fixture.h"
 #include "data/catalogue/catalogue_entries.h"
+#include "data/catalogue/level_data.h"
 #include "data/catalogue/level_title_info.h"
 #include "data/rules/stats_manager.h"
 #include "engine/render/camera.h"
@@ -212,10 +213,34 @@ TEST_P(EveryLevel, PlaysToThreeStarsByTouch) {
     EXPECT_EQ(data::LevelTitleInfo::currentLevel(rt())->star(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel,
-                         ::testing::Values(LevelCase{"Main_厨房", false}, LevelCase{"Main_客厅", false},
-                                           LevelCase{"Main_集市", true}),
+/// The levels of the two lists, in list order.
+const LevelCase kEveryLevel[] = {
+    {"Main_厨房", false},    // kitchen
+    {"Main_客厅", false},    // living room
+    {"Main_玩具店", false},  // toy shop
+    {"Main_面包房", false},  // bakery
+    {"Main_工具屋", false},  // garden shed
+    {"Main_浴室", false},    // bathroom
+    {"Main_阁楼", false},    // attic
+    {"Main_火车站", false},  // train station
+    {"Main_沙滩", false},    // beach
+    {"Main_画室", false},    // painter's studio
+    {"Main_集市", true},     // market (a big map)
+};
+
+INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(kEveryLevel),
                          [](const auto& info) { return std::to_string(info.index); });
+
+TEST_F(FindingPlay, ThePlayThroughTableNamesEveryLevelOfTheTwoLists) {
+    std::vector<std::string> listed;
+    for (const auto& title : data::FindingGameTitleSetting::Instance(rt())->titles)
+        listed.push_back(title->levelSceneName);
+    for (const auto& title : data::BSFindingGameTitleSetting::Instance(rt())->titles)
+        listed.push_back(title->levelSceneName);
+    std::vector<std::string> played;
+    for (const LevelCase& c : kEveryLevel) played.push_back(c.scene);
+    EXPECT_EQ(played, listed) << "add a new level's scene to kEveryLevel, in list order";
+}
 
 TEST_F(FindingPlay, AMissLocksTheTapsAndAFoundItemTappedAgainIsAMiss) {
     Enter("Main_厨房");

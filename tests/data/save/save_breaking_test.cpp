@@ -104,7 +104,9 @@ TEST(SaveBreaking, EachFailedFileOperationLeavesTheOldOrTheNewSave) {
                 run.Restart();
                 const int found = run.save().GetSystemData("___PE", 0);
                 EXPECT_TRUE(found == 1 || found == 2) << found;
-                if (reachedTheEnd) EXPECT_EQ(found, 2);
+                if (reachedTheEnd) {
+                    EXPECT_EQ(found, 2);
+                }
                 EXPECT_EQ(run.save().GetSystemData("___PL", 0), 7) << "the rest of the save is whole";
                 EXPECT_EQ(DamagedAside(run.dir.path()), 0);
             }

@@ -41,7 +41,7 @@ TEST_F(SceneChanges, RoundsOfHomesAndLevelsLeaveTheLiveCountsAsTheFirstRoundDid)
     AgreeToStart();
     // Every home and one level of each mode, back to the first home: the shared entries and the
     // scenes loaded ahead are the same at the end of every round.
-    const std::vector<std::string> round = {"Main_大场景寻物", "Main_集市", "Main_找不同", "Main_找不同_厨房",
+    const std::vector<std::string> round = {"Main_大场景寻物", "Main_集市",     "Main_找不同", "Main_找不同_厨房",
                                             "Main_解谜",       "Main_花园早晨", "Main_大找茬", "Main_普通寻物",
                                             "Main_厨房",       "Main_普通寻物"};
     for (const auto& scene : round) ASSERT_NO_FATAL_FAILURE(Enter(scene));

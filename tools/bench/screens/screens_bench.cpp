@@ -46,7 +46,7 @@ constexpr double kSettleSeconds = 2;
 /// Frames given to a scene change before the next: instantiated, announced and a little played.
 constexpr int kChangeFrames = 20;
 /// The most frames any wait for the game may take before the benchmark gives up on it.
-constexpr int kPatienceFrames = 3000;
+constexpr int kPatienceFrames = 600;
 constexpr const char* kFirstHome = "Main_普通寻物";
 
 double Ms(Clock::duration d) {
@@ -98,7 +98,8 @@ public:
         rt().broker()
             .Receive<framework::EventMessage>()
             .Where([](const framework::EventMessage& m) { return m.type == framework::EventType::SceneInstantiated; })
-            .Subscribe(rt().lifetime(), [this] { ++instantiated_; }, "bench scene count");
+            .Subscribe(
+                rt().lifetime(), [this] { ++instantiated_; }, "bench scene count");
         session_->Start();
         Require(Until([&] { return driver_->Find("UiRoot/Home") != nullptr; }), "the first home");
         driver_->Wait(kSettleSeconds);
@@ -230,7 +231,13 @@ void MeasureScreens(Game& game, int frames, const std::string& quadDir) {
                 // The busiest screen of a mode: its level whose settled picture draws the most quads.
                 std::size_t most = 0;
                 for (const std::string& scene : LevelScenes(mode.list)) {
-                    game.Enter(scene);
+                    try {
+                        game.Enter(scene);
+                    } catch (const std::exception&) {
+                        // A level a cell does not open straight away (one behind a video): not a candidate.
+                        game.Enter(kFirstHome);
+                        continue;
+                    }
                     game.driver().Wait(kSettleSeconds);
                     game.Frame(false, nullptr, nullptr);
                     if (game.Quads() > most) most = game.Quads(), busiest = scene;
@@ -270,7 +277,7 @@ void MeasureScreens(Game& game, int frames, const std::string& quadDir) {
 
 /// A round of scene changes through every mode's home and a level of each.
 void SceneChanges(Game& game, int changes) {
-    const std::vector<std::string> round = {"Main_大场景寻物", "Main_集市", "Main_找不同", "Main_找不同_厨房",
+    const std::vector<std::string> round = {"Main_大场景寻物", "Main_集市",     "Main_找不同", "Main_找不同_厨房",
                                             "Main_解谜",       "Main_花园早晨", "Main_大找茬", kFirstHome,
                                             "Main_厨房",       kFirstHome};
     auto counts = [&] {

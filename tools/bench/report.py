@@ -150,11 +150,11 @@ def benchmarks(build):
     for name, label, enter_budget in (("BM_EnterKitchen", "hidden-object level", 250),
                                       ("BM_EnterMarketMap", "big map", 500)):
         b = found[name]
-        for run in ("first", "worst"):
-            row(f"{label}: cell to built level ({run} entry)", b[f"{run}_enter_ms"], "ms", f"<= {enter_budget}",
-                b[f"{run}_enter_ms"] <= enter_budget)
-            row(f"{label}: longest frame meanwhile ({run} entry)", b[f"{run}_worst_frame_ms"], "ms", "<= 16",
-                b[f"{run}_worst_frame_ms"] <= 16)
+        for run, enter, frame in (("first", "first_enter_ms", "first_worst_frame_ms"),
+                                  ("worst later", "worst_enter_ms", "worst_frame_ms")):
+            row(f"{label}: cell to built level ({run} entry)", b[enter], "ms", f"<= {enter_budget}",
+                b[enter] <= enter_budget)
+            row(f"{label}: longest frame meanwhile ({run} entry)", b[frame], "ms", "<= 16", b[frame] <= 16)
     busy = found.get("BM_BusyScreenFrame")
     if busy:
         print(f"        (synthetic busy screen of 500 objects, up to the draw list: {ms(busy):.3f} ms)", flush=True)

@@ -242,6 +242,7 @@ void MeasureScreens(Game& game, int frames, const std::string& quadDir) {
                     game.Frame(false, nullptr, nullptr);
                     if (game.Quads() > most) most = game.Quads(), busiest = scene;
                 }
+                game.Enter(kFirstHome);  // the last candidate may be the busiest: enter it afresh
                 game.Enter(busiest);
             } else {
                 game.EnterTimedBoard();

@@ -225,6 +225,7 @@ const LevelCase kEveryLevel[] = {
     {"Main_火车站", false},  // train station
     {"Main_沙滩", false},    // beach
     {"Main_画室", false},    // painter's studio
+    {"Main_音乐教室", false},  // music room
     {"Main_集市", true},     // market (a big map)
 };
 

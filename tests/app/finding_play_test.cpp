@@ -226,6 +226,7 @@ const LevelCase kEveryLevel[] = {
     {"Main_沙滩", false},    // beach
     {"Main_画室", false},    // painter's studio
     {"Main_音乐教室", false},  // music room
+    {"Main_阳光温室", false},  // greenhouse
     {"Main_集市", true},     // market (a big map)
 };
 

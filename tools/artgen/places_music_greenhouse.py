@@ -5,6 +5,7 @@ from scenery import S, shadow, inst, tile
 import obj_things  # noqa: F401  (their things stand in these rooms)
 import obj_food  # noqa: F401
 import scenery_places  # noqa: F401
+import scenery_rooms  # noqa: F401
 from scenery_places import clip, baseboard, leafy, pot, TERRA, TERRA2
 
 D = "objects/"
@@ -135,3 +136,123 @@ for name, w, h, fn in [("piano", 520, 540, piano), ("piano_bench", 300, 154, pia
     svglib.obj(S + name, w, h)(fn)
 
 add(S + "backdrops/music_room", 1280, 1720, music_room_backdrop())
+
+
+# ---------------------------------------------------------------- things for the greenhouse
+add(D + "butterfly", 96, 80,
+    line("M46 20q-6-14-14-16M50 20q6-14 14-16", 2.5)
+    + part(P("M46 38Q30 0 10 8 0 14 8 36q6 10 38 6z"), LILAC, sh="#8e6fb8", hl=hl("M16 16q8-4 14 2"))
+    + part(P("M50 38Q66 0 86 8q10 6 2 28-6 10-38 6z"), LILAC, sh="#8e6fb8")
+    + part(P("M46 44q-26 0-30 16 2 14 18 12 10-4 12-28z"), CORAL2, sh="#e28474", k=3)
+    + part(P("M50 44q26 0 30 16-2 14-18 12-10-4-12-28z"), CORAL2, sh="#e28474", k=3)
+    + dot(24, 24, 5, CREAM) + dot(72, 24, 5, CREAM)
+    + part(R(44, 18, 8, 50, 4), "#7a5340", k=0, sw=2.5))
+add(D + "ladybug", 70, 62,
+    line("M28 12l-6-8M42 12l6-8", 2.5) + part(P("M22 18q13-14 26 0z"), "#6b4d3d", k=0)
+    + line("M12 36H4M12 48l-6 6M58 36h8M58 48l6 6", 2.5)
+    + part(E(35, 38, 26, 22), RED, sh="#c44a40", hl=hl("M18 30q4-8 12-10"))
+    + line("M35 16v44", 2.5) + "".join(dot(x, y, 4.5, "#6b4d3d") for x, y in [(24, 32), (46, 32), (22, 46), (48, 46)]))
+add(D + "snail", 96, 70,
+    part(P("M6 62q10-16 40-14h36q8 0 8-10V24q0-6 4-8"), "none", sh="", k=0)
+    + part(P("M4 64q4-14 30-14h44q10 0 12-12V20h6v22q-2 22-22 22z"), "#e9c79a", sh="#c9a373", k=3)
+    + line("M90 20l-4-14M94 22l4-14", 2.5) + dot(86, 6, 3) + dot(98, 8, 3)
+    + part(C(44, 34, 26), ORANGE, sh="#de8a35", hl=hl_arc(44, 34, 20, 200, 245))
+    + line("M44 34m-6 0a6 6 0 1 1 12 0a12 12 0 0 1-20 8a18 18 0 0 1 18-24", 3, "#c9733a"))
+add(D + "spray_bottle", 70, 110,
+    part(P("M14 10h36l8 8-6 4H30l-4 14h-8z"), LEAF2, sh="#4c8c4a", k=3)
+    + line("M14 14H6", 3) + part(R(18, 34, 20, 10, 3), CREAM, sh=PALE, k=0, sw=2.5)
+    + part(P("M18 44h20l10 16v40q0 6-6 6H14q-6 0-6-6V60z"), "#bfe3f2", sh="#9fcde0", hl=hl("M16 62v30"))
+    + flat(P("M10 76h36v24q0 4-4 4H14q-4 0-4-4z"), "#8fd0e8", line=False)
+    + line("M18 44h20l10 16v40q0 6-6 6H14q-6 0-6-6V60z") + part(R(14, 64, 28, 10, 3), CREAM, k=0, sw=2))
+
+
+# an unripe look-alike for the red tomato on the vines
+add(D + "tomato_green", 70, 62,
+    part(P("M35 12c22-4 34 8 32 24-2 18-16 24-32 24S5 54 3 36C1 20 13 8 35 12z"), "#a8d36f", sh="#86b552", hl=hl("M12 28q3-8 10-11"))
+    + part(P("M35 16l-14-6 10-1-4-7 8 5 2-6 3 6 8-5-4 7 10 1z"), LEAF2, k=0, sw=2.5))
+
+
+# ---------------------------------------------------------------- the greenhouse's furniture
+add(S + "tiles/floor_terracotta", 120, 120,
+    f'<g stroke="none"><rect width="120" height="120" fill="#c9734f"/><rect x="3" y="3" width="54" height="54" rx="4" fill="#e09368"/>'
+    f'<rect x="63" y="3" width="54" height="54" rx="4" fill="#d9825b"/><rect x="3" y="63" width="54" height="54" rx="4" fill="#d9825b"/>'
+    f'<rect x="63" y="63" width="54" height="54" rx="4" fill="#e09368"/></g>')
+
+
+def potting_bench():
+    """A long bench with slatted top and a low shelf, for pots and trays."""
+    return (shadow(560, 318, 550, 10)
+            + part(R(30, 30, 24, 280, 5), WOOD2) + part(R(1066, 30, 24, 280, 5), WOOD2) + part(R(548, 30, 24, 280, 5), WOOD2)
+            + part(R(20, 210, 1080, 22, 6), WOOD, sh=WOOD2, k=4)
+            + part(R(4, 4, 1112, 34, 8), WOOD, sh=WOOD2, hl=hl("M20 14h260"))
+            + line("M180 4v34M360 4v34M540 4v34M720 4v34M900 4v34", 3, "#c58a54"))
+
+
+def flower_trough():
+    """The front of a long wooden trough; what grows in it stands behind it."""
+    return (part(R(4, 12, 272, 66, 6), "#d9825b", sh="#b8643f", hl=hl("M16 22h90"))
+            + part(R(0, 4, 280, 16, 5), "#e09368", sh="#b8643f", k=3)
+            + line("M70 24v50M140 24v50M210 24v50", 2.5, "#b8643f"))
+
+
+def seedling_tray():
+    sprouts = "".join(line(f"M{x} 34v-14", 2.5, LEAF2) + part(P(f"M{x} 22q-10-2-12-10 10 0 12 10zM{x} 20q10-4 12-12-10 0-12 12z"), LEAF, k=0, sw=2)
+                      for x in range(22, 250, 26))
+    return (sprouts + part(R(4, 30, 252, 36, 5), "#6fb3a8", sh="#4f8d84", hl=hl("M14 38h60"))
+            + line("M66 30v36M128 30v36M190 30v36", 2.5, "#4f8d84"))
+
+
+def tomato_plants():
+    """A trough of tomato plants tied to canes; the fruit is hung on them in the level."""
+    canes = "".join(line(f"M{x} 360V10", 6, WOOD2) for x in (50, 160, 270))
+    leaves = "".join(part(P(f"M{x} {y}q-34-6-40-28 30 0 40 28zM{x} {y}q34-10 40-32-30 2-40 32z"), LEAF2, sh="#4c8c4a", k=3, sw=2.5)
+                     for x, y in [(50, 70), (52, 150), (48, 240), (160, 40), (162, 120), (158, 210), (160, 290), (270, 80), (272, 170), (268, 260)])
+    stems = "".join(line(f"M{x} 350q-8-100 4-200t-4-140", 4, "#5a9d5a") for x in (56, 166, 276))
+    return (canes + stems + leaves
+            + part(R(4, 330, 312, 70, 6), "#d9825b", sh="#b8643f") + part(R(0, 322, 320, 16, 5), "#e09368", sh="#b8643f", k=3))
+
+
+def hanging_basket():
+    trail = "".join(part(P(f"M{x} {y}q-10 8-4 20 10-6 4-20z"), LEAF, sh=LEAF2, k=2, sw=2) for x, y in
+                    [(30, 150), (40, 180), (34, 210), (150, 150), (144, 185), (156, 220), (90, 170), (96, 205)])
+    return (line("M90 0L30 120M90 0l60 120M90 0v120", 2.5)
+            + leafy(90, 130, 1.1, LEAF2) + trail
+            + part(P("M14 120h152q-10 40-76 40T14 120z"), WOOD, sh=WOOD2, hl=hl("M30 130q10 14 30 18")))
+
+
+def big_pot_shrub():
+    return (shadow(140, 396, 110, 9)
+            + "".join(part(C(x, y, r), c, sh=shade(c, .18), k=4) for x, y, r, c in
+                      [(80, 130, 70, LEAF2), (200, 120, 74, LEAF2), (140, 70, 70, LEAF), (100, 200, 60, LEAF), (190, 200, 62, LEAF)])
+            + part(P("M50 250h180l-22 140H72z"), TERRA, sh=TERRA2) + part(R(36, 236, 208, 34, 8), TERRA, sh=TERRA2, k=3))
+
+
+def greenhouse_backdrop():
+    panes = "".join(line(f"M{x} 120V1180", 14, FRAME) for x in (0, 213, 426, 640, 853, 1066, 1280))
+    rails = line("M0 560H1280M0 900H1280", 12, FRAME)
+    roof = line("M-20 300L640 40l660 260", 18, FRAME) + line("M0 300H1280", 14, FRAME) + line("M320 170V300M960 170V300M640 40V300", 10, FRAME)
+    outline = line("M-20 300L640 40l660 260M0 300H1280M0 560H1280M0 900H1280", 3) + "".join(
+        line(f"M{x - 7} 300V1180M{x + 7} 300V1180", 2, "#d7c7a8") for x in (213, 426, 640, 853, 1066))
+    outside = (inst("sky", 0, 0, 1.0) + inst("sun", 1000, 120, 0.9) + inst("cloud", 160, 330, 0.7)
+               + inst("hills", 0, 620, 1.0) + inst("far_trees", 0, 760, 1.0) + tile("grass", 0, 960, 1280, 260))
+    glass = f'<rect x="0" y="0" width="1280" height="1180" fill="{GLASS}" fill-opacity=".35" stroke="none"/>'
+    shine = "".join(hl(f"M{x} {y}l60-60", 8, .4) for x, y in [(260, 420), (700, 700), (1100, 460), (480, 1060)])
+    vine = "".join(part(P(f"M{x} {y}q-22-4-26-20 20 0 26 20zM{x} {y}q22-6 26-22-20 2-26 22z"), LEAF, sh=LEAF2, k=2, sw=2)
+                   for x, y in [(380, 640), (372, 700), (384, 760), (376, 820), (388, 880)])
+    return (outside + glass + shine + panes + rails + roof + outline
+            + part(R(130, 520, 760, 22, 6), WOOD, sh=WOOD2, k=4) + line("M170 542l30 40M850 542l-30 40", 8, WOOD2)
+            + line("M380 542q-10 180 8 360", 3, "#5a9d5a") + vine
+            + tile("floor_terracotta", 0, 1180, 1280, 540) + flat(R(0, 1174, 1280, 14), "#b8643f", line=False)
+            + inst("hanging_basket", 900, 300, 1.0)
+            + inst("big_pot_shrub", -60, 900, 1.2) + inst("big_pot_shrub", 1020, 1000, 1.0)
+            + inst("potting_bench", 80, 900, 1.0)
+            + inst("soil_sack", 1060, 1320, 1.1) + inst("objects/watering_can", 120, 1400, 1.8)
+            + inst("planter_box", 380, 1420, 1.6))
+
+
+for name, w, h, fn in [("potting_bench", 1120, 330, potting_bench), ("flower_trough", 280, 82, flower_trough),
+                       ("seedling_tray", 260, 70, seedling_tray), ("tomato_plants", 320, 404, tomato_plants),
+                       ("hanging_basket", 180, 240, hanging_basket), ("big_pot_shrub", 280, 406, big_pot_shrub)]:
+    svglib.obj(S + name, w, h)(fn)
+
+add(S + "backdrops/greenhouse", 1280, 1720, greenhouse_backdrop())

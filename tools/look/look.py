@@ -39,8 +39,10 @@ FINGER = 88
 REFERENCE = (720, 1280)
 # Components that make an object take touches.
 INTERACTIVE = {"Button", "Toggle", "PointerEventSender"}
-# Latin words that are fine on Chinese screens: the level badge, and player names of the leaderboard.
-LATIN_OK = {"Lv", "Momo", "Pip", "Lucía", "Tomás", "VIP"}
+# Latin words that are fine on Chinese screens: the level badge. The leaderboard's made-up players keep
+# their names in every language (read from the timed home, into NAMES).
+LATIN_OK = {"Lv"}
+NAMES = set()
 # Seconds a panel's opening tween takes, with room to spare.
 SETTLE = 1.0
 
@@ -351,6 +353,13 @@ def text_keys():
     return keys
 
 
+def player_names():
+    import yaml
+    with open(os.path.join(ROOT, "content", "modes", "timed", "home.yaml"), encoding="utf-8") as f:
+        home = yaml.safe_load(f)
+    return {n["name"] for n in home["TargetFindingGameEntranceScript"]["info"]["npcInfos"]}
+
+
 KEYS = set()
 CJK = re.compile(r"[\u3400-\u9fff]")
 LATIN_WORD = re.compile(r"[A-Za-zÀ-ÿ]{2,}")
@@ -372,6 +381,8 @@ def check(objects, language, screen):
         text, rect, path = o["text"], o["rect"], o["path"]
         if text:
             shown = text.strip()
+            if shown in NAMES:
+                continue
             if o["clipped"]:
                 found.append(("clipped", path, shown))
             if shown in KEYS:
@@ -462,6 +473,7 @@ def main(argv):
     args = ap.parse_args(argv)
 
     KEYS.update(text_keys())
+    NAMES.update(player_names())
     FIRST_LEVELS.update(first_levels())
     os.makedirs(args.out, exist_ok=True)
     languages = args.languages.split(",")

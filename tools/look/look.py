@@ -110,6 +110,13 @@ class Game:
             return True
         return False
 
+    def wait_for(self, suffix, seconds, step=5, touchable=True):
+        """Runs the game until an object called suffix shows (and takes touches), for at most seconds."""
+        for _ in range(int(seconds / step)):
+            if self.find(suffix, touchable):
+                return
+            self.wait(step)
+
     def drag(self, start, end, steps=12):
         self.cmd(f"down 0 {start[0]} {start[1]}")
         self.cmd("frames 1")
@@ -247,20 +254,23 @@ def route_levels(g, stop):
         stop(name)
 
 
-def route_finish(g, stop):
+def open_finish(g):
+    """Into the first level and out through its next button: the gift is offered first, then declined."""
     agree(g)
     g.enter("Main_厨房", settle=3)
-    # A star shows the next button; its tap offers the gift, and declining it opens the finish panel.
     g.tap("nextButton", settle=2)
+
+
+def route_finish(g, stop):
+    # A star shows the next button; its tap offers the gift, and declining it opens the finish panel.
+    open_finish(g)
     stop("gift")
     g.tap("GetGameGift/window/buttons/btnCancel", settle=6)
     stop("finish")
 
 
 def route_level_up(g, stop):
-    agree(g)
-    g.enter("Main_厨房", settle=3)
-    g.tap("nextButton", settle=2)
+    open_finish(g)
     g.tap("GetGameGift/window/buttons/btnCancel", settle=6)
     # The player-level bar fills past its end: the level-up page offers its keys.
     stop("level_up")
@@ -275,10 +285,7 @@ def route_timed(g, stop):
         stop("timed_offer")
         g.tap("MessagePanel/window/buttons/btnCancel", settle=3)
     stop("timed_round")
-    for _ in range(40):
-        if g.find("FinishPanel/window/buttons/btnHome"):
-            break
-        g.wait(10)
+    g.wait_for("FinishPanel/window/buttons/btnHome", seconds=400, step=10)
     g.wait(2)
     stop("timed_result")
 
@@ -287,10 +294,7 @@ def route_ads(g, stop):
     agree(g)
     g.enter("Main_厨房", settle=3)
     # Forty seconds without a touch bring the interstitial's countdown.
-    for _ in range(12):
-        if g.find("InterAdPanel/window", touchable=False):
-            break
-        g.wait(5)
+    g.wait_for("InterAdPanel/window", seconds=60, touchable=False)
     g.wait(0.5)
     stop("interstitial")
 
@@ -298,10 +302,7 @@ def route_ads(g, stop):
 def route_pop_up(g, stop):
     agree(g)
     g.enter("Main_厨房", settle=3)
-    for _ in range(30):
-        if g.find("ADPopUpPanel", touchable=False) and g.find("ADPopUpPanel")["hit"]:
-            break
-        g.wait(5)
+    g.wait_for("ADPopUpPanel", seconds=150)
     stop("pop_up")
 
 
@@ -363,6 +364,8 @@ def player_names():
 KEYS = set()
 CJK = re.compile(r"[\u3400-\u9fff]")
 LATIN_WORD = re.compile(r"[A-Za-zÀ-ÿ]{2,}")
+# Inline sprites (the digits of a count) are markup, not words.
+MARKUP = re.compile(r"<[^>]*>")
 
 
 def scale_of(screen):
@@ -388,7 +391,7 @@ def check(objects, language, screen):
             if shown in KEYS:
                 found.append(("raw key", path, shown))
             if language == "zh":
-                words = [w for w in LATIN_WORD.findall(shown) if w not in LATIN_OK]
+                words = [w for w in LATIN_WORD.findall(MARKUP.sub("", shown)) if w not in LATIN_OK]
                 if words:
                     found.append(("language", path, shown))
             elif CJK.search(shown):

@@ -97,6 +97,7 @@ def screens(build, frames, changes, bare_rss):
         _, status, usage = wait4(child, 3600)
         child.stdout.close()
         peak = usage.ru_maxrss * 1024
+        floor_peak = 0
         for f in figures:
             if f["figure"] != "screen":
                 continue
@@ -107,9 +108,13 @@ def screens(build, frames, changes, bare_rss):
             print(f"        {mode}: {f['scene']}, {f['quads']} quads", flush=True)
             row(f"{mode}: frame up to the draw list, mean", f["list_mean_ms"], "ms", "<= 0.5", f["list_mean_ms"] <= 0.5)
             row(f"{mode}: frame up to the draw list, p99", f["list_p99_ms"], "ms", "<= 2", f["list_p99_ms"] <= 2)
-            bare = json.loads(subprocess.run(
+            floor = subprocess.Popen(
                 [os.path.join(build, "bare_sdl"), "quads", os.path.join(quads, mode + ".quads"), str(frames)],
-                env=environment(), check=True, capture_output=True).stdout)
+                stdout=subprocess.PIPE, env=environment())
+            bare = json.loads(floor.stdout.read())
+            _, _, floor_usage = wait4(floor, 3600)
+            floor.stdout.close()
+            floor_peak = max(floor_peak, floor_usage.ru_maxrss * 1024)
             ratio = f["drawn_mean_ms"] / bare["mean_ms"]
             row(f"{mode}: drawn frame / bare SDL quads", ratio, "x", "<= 1.25", ratio <= 1.25,
                 f"{f['drawn_mean_ms']:.2f} ms against {bare['mean_ms']:.2f} ms")
@@ -117,6 +122,11 @@ def screens(build, frames, changes, bare_rss):
         above = (peak - bare_rss) / MB
         row("peak memory above the bare window", above, "MB", "<= 120", above <= 120,
             f"{peak / MB:.0f} MB against {bare_rss / MB:.0f} MB")
+        # The offscreen driver's own memory grows with every frame drawn, in the bare quads program too,
+        # so this line holds the game against the largest bare quads run of the same frames.
+        above = (peak - floor_peak) / MB
+        row("peak memory above the bare quads, same frames", above, "MB", "<= 120", above <= 120,
+            f"{peak / MB:.0f} MB against {floor_peak / MB:.0f} MB")
         for f in figures:
             if f["figure"] != "scene_changes":
                 continue

@@ -90,7 +90,8 @@ DecodedImage Downscale(DecodedImage image, int times) {
             for (int x = 0; x < half.width; ++x)
                 for (int c = 0; c < 4; ++c) {
                     const std::size_t i = static_cast<std::size_t>(x) * 8 + c;
-                    out[x * 4 + c] = static_cast<std::uint8_t>((top[i] + top[i + 4] + bottom[i] + bottom[i + 4] + 2) / 4);
+                    out[x * 4 + c] =
+                        static_cast<std::uint8_t>((top[i] + top[i + 4] + bottom[i] + bottom[i + 4] + 2) / 4);
                 }
         }
         image = std::move(half);

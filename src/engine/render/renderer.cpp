@@ -168,7 +168,8 @@ void Renderer::UploadFromSources(const DrawList& list) {
         for (std::size_t i = next++; i < reads.size(); i = next++) {
             Read& r = reads[i];
             if (r.image.rgba.empty()) r.image = r.texture->source()(r.halvings);
-            r.image = DownscaleTo(std::move(r.image), r.texture->width() >> r.halvings, r.texture->height() >> r.halvings);
+            r.image =
+                DownscaleTo(std::move(r.image), r.texture->width() >> r.halvings, r.texture->height() >> r.halvings);
         }
     };
     const unsigned helpers = std::min<unsigned>(kMostReadThreads, static_cast<unsigned>(reads.size())) - 1;
@@ -185,8 +186,8 @@ void Renderer::UploadImage(const Texture& texture, const DecodedImage& image, in
         t.nativeDelete(t.native);
         t.native = nullptr;
     }
-    SDL_Texture* tex =
-        SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* tex = SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         image.width, image.height);
     if (!tex) {
         log::Error("cannot make a {}x{} texture: {}", image.width, image.height, SDL_GetError());
         return;

@@ -127,7 +127,8 @@ void RegisterContentKinds(engine::Runtime& runtime, engine::content::TemplateLib
                 if (!found || found->texture->width() != image.width || found->texture->height() != image.height)
                     continue;
                 // Already uploaded, or read ahead by another template: these pixels are not needed.
-                if (!found->texture->native && !found->texture->holdsPixels()) found->texture->Adopt(std::move(image.rgba));
+                if (!found->texture->native && !found->texture->holdsPixels())
+                    found->texture->Adopt(std::move(image.rgba));
                 out->pictures.push_back(std::move(found));
             }
             return out;

@@ -53,6 +53,18 @@ int HalvingsFor(const DrawList& list, const Batch& b, const Texture& texture) {
     return halvings;
 }
 
+// A blended, smoothly scaled GPU texture, or null (logged) when the back end cannot make one.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!tex) {
+        log::Error("cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
+}
+
 void DeleteNative(void* p) {
     auto* n = static_cast<NativeTexture*>(p);
     if (n->owner) {
@@ -186,14 +198,8 @@ void Renderer::UploadImage(const Texture& texture, const DecodedImage& image, in
         t.nativeDelete(t.native);
         t.native = nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         image.width, image.height);
-    if (!tex) {
-        log::Error("cannot make a {}x{} texture: {}", image.width, image.height, SDL_GetError());
-        return;
-    }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_Texture* tex = MakeTexture(native_->renderer, image.width, image.height);
+    if (!tex) return;
     SDL_UpdateTexture(tex, nullptr, image.rgba.data(), image.width * 4);
     auto* n = new NativeTexture{tex, native_->uploads, true, halvings, frame_};
     native_->uploads->live.insert(n);
@@ -222,14 +228,8 @@ void Renderer::Upload(const Texture& texture) {
         n = nullptr;
     }
     if (!n) {
-        SDL_Texture* tex = SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             t.width(), t.height());
-        if (!tex) {
-            log::Error("cannot make a {}x{} texture: {}", t.width(), t.height(), SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        SDL_Texture* tex = MakeTexture(native_->renderer, t.width(), t.height());
+        if (!tex) return;
         n = new NativeTexture{tex, native_->uploads};
         native_->uploads->live.insert(n);
         t.native = n;

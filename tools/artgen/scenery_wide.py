@@ -217,6 +217,7 @@ def winter_village():
             + inst("house_snowy", 1340, 420, 1.35, True) + inst("shop_snowy", 1940, 420, 1.35)
             + inst("lamp_post", 580, 690) + inst("lamp_post", 1880, 690)
             + tile("cobbles", 0, 1040, HALF_W + 200, 140) + line(f"M0 1040H{HALF_W + 200}M0 1180H{HALF_W + 200}", 4, "#b9a789")
+            + part(P(f"M{HALF_W + 120} 1190q-40-90 40-170 110-20 150 60t-30 110z"), SNOWY, sh=SNOW_SHADE)  # where the street ends
             + recolour(inst("market_stall", 160, 1080, 1.1), {LEAF.lower(): CORAL, LEAF2.lower(): "#d65a4c"})
             + inst("snowman", 1060, 1180, 1.1)
             + inst("christmas_tree", 1520, 1020, 1.4)
@@ -228,7 +229,7 @@ def winter_village():
             + row("fence", 2880, 4300, 960, 400, 0.8)
             + recolour(inst("house_snowy", 4300, 560, 1.2), {CREAM2.lower(): WOOD, "#efd7ad": WOOD2})
             + inst("snowman", 4450, 1200, 0.9)
-            + inst("rock", 4700, 1500, 1.2) + snow_cap("M4760 1514q60-50 140-34", 10)
+            + inst("rock", 4700, 1500, 1.2) + snow_cap("M4780 1536q56-28 124-12", 10)
             + flakes)
 
 

@@ -8,6 +8,7 @@
 #include "app/session_fixture.h"
 #include "data/rules/saved_records.h"
 #include "data/rules/stats_manager.h"
+#include "engine/input/desktop_input.h"
 #include "engine/render/camera.h"
 #include "framework/scenes/scene_management_system.h"
 #include "modes/puzzle/puzzle_game_root_script.h"
@@ -35,8 +36,7 @@ struct Step {
         Rub,       // `times` strokes back and forth across it
         Turn,      // a finger circling its centre clockwise, from the top, `times` degrees
         Shake,     // Space on a computer
-        TiltBack,  // the top of the phone tipped away: the Up arrow on a computer
-        TiltDown,
+        TiltBack,  // the top of the phone tipped away and back: the Up arrow held on a computer
     } kind;
     std::string object;
     std::string onto;  // Drag only
@@ -225,19 +225,26 @@ protected:
                 driver->Wait(0.5);
                 break;
             case Step::TiltBack:
-                driver->Tilt({0, -0.5f, 0});
-                driver->Wait(0.6);
-                driver->Tilt({0, -1, 0});
-                driver->Wait(0.5);
-                break;
-            case Step::TiltDown:
-                driver->Tilt({0, -1.5f, 0});
-                driver->Wait(0.6);
-                driver->Tilt({0, -1, 0});
-                driver->Wait(0.5);
+                HoldArrow({0, 1});
                 break;
         }
         driver->Wait(1.0);  // the star's flight
+    }
+    /// Tips the phone toward `side` all the way and back upright, as fast as an arrow key held on a computer
+    /// does.
+    void HoldArrow(glm::vec2 side) {
+        using engine::input::DesktopInput;
+        const float perFrame = DesktopInput::kTiltRate / 60.f;
+        for (float a = 0; a < DesktopInput::kMaxTilt; a += perFrame) {
+            driver->Tilt(DesktopInput::TiltedGravity(side * a));
+            driver->Frames(1);
+        }
+        for (float a = DesktopInput::kMaxTilt; a > 0; a -= perFrame) {
+            driver->Tilt(DesktopInput::TiltedGravity(side * a));
+            driver->Frames(1);
+        }
+        driver->Tilt(DesktopInput::kResting);
+        driver->Wait(0.5);
     }
     /// One finger down at the first point, through the others (a few frames between each), held at the
     /// last for `hold` seconds, then up.

@@ -390,6 +390,11 @@ def thumb(backdrop, top, things):
     return f'<g transform="scale(0.5) translate(0 {-top})">{backdrop}{things}</g>'
 
 
+from scenery import garden  # noqa: E402
+add("levels/garden_thumb", 640, 286, thumb(garden(), 560,
+    put("tree_round", -1.7, 2.3, 0.9) + put("garden_shed", 1.7, 2.2, 0.62) + put("objects/hat_straw", 0.2, 0.3, 1.3)
+    + put("flower_bed", -0.7, -1.2) + put("objects/leaf_green", -0.7, -0.75, 0.6)
+    + put("characters/grandma_happy", 2.3, -1.3, 0.75)))
 add("levels/kitchen_thumb", 640, 286, thumb(kitchen_breakfast(), 720,
     put("toaster", -2.1, 0.78, 0.9) + put("objects/frying_pan", 0.05, 0.33, 1.2) + put("objects/fried_egg", -0.3, 0.52, 0.8)
     + put("fridge", 2.45, -0.82, 0.75) + put("pet_bowl_milk", -2.0, -3.25) + put("characters/cat_neutral", -0.3, -2.75, 0.8)

@@ -291,7 +291,18 @@ def market_morning():
             + tile("wall_bricks", 0, 900, 1280, 60) + tile("cobbles", 0, 960, 1280, 760)
             + inst("house", -160, 330, 1.35) + inst("shop_front", 420, 330, 1.35) + inst("house", 1010, 330, 1.35, True)
             + inst("lamp_post", 330, 600) + inst("mailbox", 1150, 720)
-            + inst("flower_pot_row", 500, 830, 0.8))
+            + inst("flower_pot_row", 500, 830, 0.8) + shop_sign(528, 373))
+
+
+def shop_sign(x, y):
+    """The greengrocer's board above the awning: a row of fruit, so the board is not left blank."""
+    fruit = ""
+    for i, (colour, shade) in enumerate([(CORAL, "#c2584b"), (ORANGE, "#d98a35"), (GOLD, "#e8a93a"),
+                                         (LEAF, LEAF2), (CORAL, "#c2584b")]):
+        cx = 46 + i * 92
+        fruit += (part(C(cx, 29, 17), colour, sh=shade, k=3, sw=2.5)
+                  + part(P(f"M{cx} 13q8-10 16-6q-6 8-16 6z"), LEAF2, k=0, sw=2))
+    return f'<g transform="translate({x} {y})">{fruit}</g>'
 
 
 add(S + "backdrops/market_morning", 1280, 1720, market_morning())

@@ -10,6 +10,7 @@
 #include "app/session_fixture.h"
 #include "data/catalogue/level_data.h"
 #include "engine/core/log.h"
+#include "framework/scenes/scene_management_system.h"
 #include "modes/puzzle/puzzle_game_root_script.h"
 #include "modes/puzzle/puzzle_items.h"
 #include "modes/puzzle/puzzle_target_list.h"
@@ -38,7 +39,8 @@ protected:
         std::vector<std::string> problems;
         if (!title.levelThumb) problems.push_back("no thumbnail in the puzzle home's list");
         engine::log::TakeErrors();
-        title.EnterLevel();
+        // Past the first, the levels are locked on a new save: go in as the test hooks of a level list do.
+        framework::SceneManagementSystem::EnterScene(session->runtime(), title.levelSceneName);
         modes::PuzzleGameItemScrollViewInitScript* list = nullptr;
         modes::PuzzleGameRootScript* root = nullptr;
         for (int i = 0; i < 600 && !(list && !list->cellScripts().empty()); ++i) {
@@ -70,6 +72,11 @@ protected:
                 problems.push_back("cell " + std::to_string(i) + " is not bound to its own target");
         }
         for (const std::string& e : engine::log::TakeErrors()) problems.push_back("logged: " + e);
+        // Back to the home, as a player goes from one level to the next.
+        for (int i = 0; i < 600 && driver->Find("PuzzlePlayWorld"); ++i) {
+            if (i % 60 == 0) framework::SceneManagementSystem::EnterScene(session->runtime(), "Main_解谜");
+            driver->Frames(1);
+        }
         return problems;
     }
 

@@ -405,10 +405,11 @@ TEST_F(PuzzleRun, AChatLeftBeforeItSpeaksEndsWithTheLevelAndStartsAgainOnReturn)
     framework::SceneManagementSystem::EnterScene(session->runtime(), "Main_花园早晨");
     for (int i = 0; i < 600 && !Root(); ++i) driver->Frames(1);
     ASSERT_NE(Root(), nullptr);
+    driver->Frames(10);  // its first line is half a second away
     Leave();
     driver->Wait(3);
     EXPECT_EQ(driver->Find("TalkBox"), nullptr);
-    EXPECT_TRUE(engine::log::TakeErrors().empty());
+    for (const std::string& e : engine::log::TakeErrors()) ADD_FAILURE() << e;
 
     framework::SceneManagementSystem::EnterScene(session->runtime(), "Main_花园早晨");
     for (int i = 0; i < 600 && !Root(); ++i) driver->Frames(1);

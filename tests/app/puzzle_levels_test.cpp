@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "app/session_fixture.h"
-#include "support/temp_dir.h"
 #include "data/rules/saved_records.h"
 #include "data/rules/stats_manager.h"
 #include "engine/input/desktop_input.h"
@@ -15,6 +14,7 @@
 #include "framework/scenes/scene_management_system.h"
 #include "modes/puzzle/puzzle_game_root_script.h"
 #include "modes/puzzle/puzzle_items.h"
+#include "support/temp_dir.h"
 
 namespace app::testing {
 namespace {

@@ -39,7 +39,7 @@ class DesktopInput {
 public:
     /// Rest: a phone held upright.
     static constexpr glm::vec3 kResting{0, -1, 0};
-    static constexpr float kMaxTilt = 90;     ///< degrees an arrow tips the phone when held
+    static constexpr float kMaxTilt = 90;    ///< degrees an arrow tips the phone when held
     static constexpr float kTiltRate = 120;  ///< degrees per second towards the held tilt
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeStrength = 2.5f;  ///< g

@@ -103,8 +103,8 @@ TEST_F(Desktop, KeysTiltShakeAndGoBack) {
         const char* key;
         glm::vec3 held;
     };
-    for (const Side& side : {Side{"Up", {0, 0, -1}}, Side{"Down", {0, 0, 1}}, Side{"Left", {-1, 0, 0}},
-                             Side{"Right", {1, 0, 0}}}) {
+    for (const Side& side :
+         {Side{"Up", {0, 0, -1}}, Side{"Down", {0, 0, 1}}, Side{"Left", {-1, 0, 0}}, Side{"Right", {1, 0, 0}}}) {
         SCOPED_TRACE(side.key);
         Key(K::KeyDown, side.key);
         Frame();

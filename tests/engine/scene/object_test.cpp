@@ -183,8 +183,14 @@ TEST_F(SceneTest, ARectMovedByHandKeepsItsPlaceThroughLayouts) {
         void (*move)(Object&);
     };
     const Move moves[] = {
-        {"world position", [](Object& o) { o.SetWorldPosition({-100, 50}); }},
-        {"local position", [](Object& o) { o.SetLocalPosition({-100, 50}); }},
+        {"world position",
+         [](Object& o) {
+             o.SetWorldPosition({-100, 50});
+         }},
+        {"local position",
+         [](Object& o) {
+             o.SetLocalPosition({-100, 50});
+         }},
         {"whole transform",
          [](Object& o) {
              Transform t = o.local();

@@ -2,6 +2,7 @@
 // and coming back after every step. Each step is what a player does; the test then checks that every
 // target was found and saved.
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,11 @@ struct Level {
     std::string levelName;
     std::vector<Step> steps;
 };
+
+/// Names the level in a failure's heading, in place of its bytes.
+void PrintTo(const Level& level, std::ostream* os) {
+    *os << level.scene;
+}
 
 const std::vector<Level>& Levels() {
     static const std::vector<Level> levels = {

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "data/catalogue/catalogue_entries.h"
+#include "data/catalogue/level_title_info.h"
 #include "data/rules/items.h"
 #include "data/rules/stats_manager.h"
 #include "data/save/save_handler.h"
@@ -32,6 +34,7 @@ struct Weighted {
 constexpr Weighted kWeights[] = {
     {46, "tap-target"}, {10, "tap-anywhere"}, {4, "double-tap"}, {9, "drag"},  {5, "pinch"}, {2, "tilt"},
     {1, "shake"},       {3, "back"},          {2, "background"}, {12, "wait"}, {2, "jump"},  {1, "restart"},
+    {1, "enter"},
 };
 
 // The screens a run starts on, drawn for each restart: the layout's own, a short one and a tall one.
@@ -334,6 +337,19 @@ void RandomPlayer::Do(Kind kind) {
             Note(fmt::format("jump {} s", by));
             rt.calendar().Jump(std::chrono::seconds(by));
             Frames(random_.Range(1, 30));
+            break;
+        }
+        case Kind::Enter: {
+            // Most levels open only after the ones before them are finished, which random touches seldom
+            // do: go straight in, as a level cell does, so that every scene gets played.
+            if (allScenes_.empty()) return Do(Kind::Wait);
+            const std::string& scene = allScenes_[random_.Range(0, static_cast<int>(allScenes_.size()))];
+            Note("enter " + scene);
+            if (auto title = data::FindTitleOfScene(rt, scene))
+                title->EnterLevel();
+            else
+                framework::SceneManagementSystem::EnterScene(rt, scene);
+            Frames(random_.Range(30, 120));
             break;
         }
         case Kind::Restart:

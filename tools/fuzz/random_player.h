@@ -100,7 +100,8 @@ private:
         Background,
         Wait,
         Jump,
-        Restart
+        Restart,
+        Enter
     };
     struct Target {
         std::string path;

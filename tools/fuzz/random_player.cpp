@@ -32,9 +32,9 @@ struct Weighted {
     const char* name;
 };
 constexpr Weighted kWeights[] = {
-    {46, "tap-target"}, {10, "tap-anywhere"}, {4, "double-tap"}, {9, "drag"},  {5, "pinch"}, {2, "tilt"},
-    {1, "shake"},       {3, "back"},          {2, "background"}, {12, "wait"}, {2, "jump"},  {1, "restart"},
-    {1, "enter"},
+    {46, "tap-target"}, {10, "tap-anywhere"}, {4, "double-tap"}, {9, "drag"},       {5, "pinch"},
+    {2, "tilt"},        {1, "shake"},         {3, "back"},       {2, "background"}, {12, "wait"},
+    {2, "jump"},        {1, "restart"},       {1, "enter"},
 };
 
 // The screens a run starts on, drawn for each restart: the layout's own, a short one and a tall one.

@@ -7,9 +7,10 @@
 // InstallLanguageContent), so they complete in later frames, inside the loader's update.
 //
 // A configuration or table that fails to load, a configuration without a table for the chosen
-// language, or a table that lacks one of the required keys (RequireKeys), is logged ("获取语言配置失败" / "获取语言表失败-加载失败" with the reason, naming the file),
-// kept in failure() and published on LoadFailed; LoadLanguageFinish then never fires. The app turns it into
-// a message and a non-zero exit status (ThrowIfFailed throws it as a LanguageLoadError).
+// language, or a table that lacks one of the required keys (RequireKeys), is logged
+// ("获取语言配置失败" / "获取语言表失败-加载失败" with the reason, naming the file), kept in
+// failure() and published on LoadFailed; LoadLanguageFinish then never fires. The app turns it into a
+// message and a non-zero exit status (ThrowIfFailed throws it as a LanguageLoadError).
 //
 // Main thread only.
 #include <optional>

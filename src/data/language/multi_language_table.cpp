@@ -35,7 +35,8 @@ MultiLanguageTable ReadMultiLanguageTable(const engine::Node& root) {
         // would throw when they open rather than now.
         std::string missing;
         for (const auto& [type, name] : kTextTypes)
-            if (type != TextType::Null && !table.Find(type)) missing += (missing.empty() ? "" : ", ") + std::string(name);
+            if (type != TextType::Null && !table.Find(type))
+                missing += (missing.empty() ? "" : ", ") + std::string(name);
         if (!missing.empty()) root.Fail("消息表缺少这些文字的行: " + missing);
         return table;
     } catch (const engine::ContentError& e) {

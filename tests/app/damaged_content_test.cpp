@@ -71,6 +71,14 @@ TEST_P(DamagedContent, StopsTheStartNamingTheFileAndLeavesTheSave) {
     EXPECT_EQ(ReadBytes(savePath), saved) << "the save was rewritten";
 }
 
+std::string CaseName(const ::testing::TestParamInfo<DamagedFile>& info) {
+    constexpr const char* kDamage[] = {"_cut_short", "_cut_at_messages", "_rubbish"};
+    std::string name = std::filesystem::path(info.param.file).stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + kDamage[static_cast<int>(info.param.damage)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, DamagedContent,
                          ::testing::Values(DamagedFile{"settings/GameSetting.yaml", Damage::CutShort},
                                            DamagedFile{"settings/GameSetting.yaml", Damage::Rubbish},
@@ -82,13 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedContent,
                                            DamagedFile{"assets/home.yaml", Damage::Rubbish},
                                            DamagedFile{"scenes/main.yaml", Damage::CutShort},
                                            DamagedFile{"home/root.yaml", Damage::Rubbish}),
-                         [](const auto& info) {
-                             std::string name = std::filesystem::path(info.param.file).stem().string();
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             constexpr const char* kDamage[] = {"_cut_short", "_cut_at_messages", "_rubbish"};
-                             return name + kDamage[static_cast<int>(info.param.damage)];
-                         });
+                         CaseName);
 
 }  // namespace
 }  // namespace app

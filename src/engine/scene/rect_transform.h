@@ -3,6 +3,8 @@
 // local position is the pivot's place in the parent; the rectangle is measured from the pivot, in the
 // parent's units (canvas pixels under a canvas). Objects without a RectTransform under a rectangle see a
 // parent rectangle of no size at their parent's origin.
+#include <optional>
+
 #include <glm/glm.hpp>
 
 #include "engine/scene/component.h"
@@ -50,7 +52,9 @@ public:
 
     /// The rectangle of the parent that this one is laid out in.
     Rect ParentRect() const;
-    /// Puts the object where its anchors say; run by the layout pass and by every setter.
+    /// Puts the object where its anchors say; run by the layout pass and by every setter. When the object
+    /// was moved by other means since the last time (a drag, a tween, a world placement), that move is
+    /// taken into the anchored position first, so it sticks instead of being undone by the next layout.
     void Apply();
 
     /// World positions of the four corners: bottom left, top left, top right, bottom right.
@@ -72,10 +76,8 @@ private:
     glm::vec2 pivot_{0.5f, 0.5f};
     glm::vec2 anchored_{0, 0};
     glm::vec2 size_delta_{100, 100};
+    /// Where Apply last put the object, in its parent's space.
+    std::optional<glm::vec2> placed_;
 };
-
-/// Moves an object to a world position. One laid out by anchors keeps that place through later layouts
-/// (its anchored position moves with it), where a bare Object::SetWorldPosition would be undone.
-void PlaceWorld(Object& o, glm::vec2 world);
 
 }  // namespace engine

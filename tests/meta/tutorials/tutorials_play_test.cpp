@@ -23,6 +23,7 @@ using data::TutorialType;
 
 class TutorialRun : public app::testing::GameRun {
 protected:
+    TutorialRun() { player = app::testing::Player::New; }
     engine::Runtime& rt() { return session->runtime(); }
     engine::Lifetime handlerLife;
     TutorialScript* Current() { return TutorialScript::current(rt()); }

@@ -206,6 +206,10 @@ TEST_F(TutorialRun, OnlyTheLowestUnfinishedGuideTakesChargeAndEndsWithItsLastSte
     EXPECT_EQ(Current()->type, TutorialType::DiffGame) << "the puzzle guide waits for spot the difference";
     EXPECT_FALSE(driver->Find("Tutorial_PuzzleGame_Tab/step/TutorialNode"));
 
+    // The day's sign-in greets the player first; the guide's hand waits for it to close.
+    ASSERT_TRUE(driver->Find("SignUpPanel/window"));
+    EXPECT_EQ(Current()->nextIndex(), 0) << "no step under the sign-in";
+    CloseSignIn();
     ASSERT_TRUE(ShowsStep("Tutorial_DiffGame_Tab", "step")) << "the next guide starts on the home";
     // The sign-in panel asks for every later guide, and asks again on each home.
     for (TutorialType t : {TutorialType::PuzzleGame, TutorialType::DiffGame, TutorialType::BSFindingGame})

@@ -13,6 +13,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/text/text_widget.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/dim_layer.h"
 #include "engine/ui/image.h"
 #include "framework/assets/data_object.h"
@@ -163,11 +164,72 @@ void TutorialScript::ShowStep(int step, int previous) {
 
 // ---- the presenter
 
+namespace {
+
+engine::RectTransform* RectOf(engine::Object* o) {
+    return o ? o->Get<engine::RectTransform>() : nullptr;
+}
+
+engine::RectTransform* TailOf(engine::Object* bubble) {
+    return bubble ? RectOf(bubble->Child("tail")) : nullptr;
+}
+
+/// The smallest and largest world x of a rectangle, whichever way it is flipped.
+glm::vec2 WorldSpanX(const engine::RectTransform& r) {
+    glm::vec2 c[4];
+    r.WorldCorners(c);
+    return {std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].x, c[1].x, c[2].x, c[3].x})};
+}
+
+}  // namespace
+
 void TutoralNode::OnCreate() {
     Hide();
-    // After layout: the dim's hole sits over the step wherever its follower moved it this frame.
+    if (auto* bubble = RectOf(imgText.get())) bubbleAt_ = bubble->anchoredPosition();
+    if (auto* tail = TailOf(imgText.get())) tailAt_ = tail->anchoredPosition();
+    // After layout: the dim's hole sits over the step wherever its follower moved it this frame, and the
+    // bubble inside the screen.
     runtime().AddPass(
-        engine::Runtime::Phase::Late, [this](const engine::FrameTime&) { FollowStep(); }, lifetime());
+        engine::Runtime::Phase::Late,
+        [this](const engine::FrameTime&) {
+            FollowStep();
+            KeepBubbleOnScreen();
+        },
+        lifetime());
+}
+
+void TutoralNode::KeepBubbleOnScreen() {
+    engine::Object* bubbleObject = imgText.get();
+    engine::RectTransform* bubble = RectOf(bubbleObject);
+    if (!bubble || !bubbleObject->activeInHierarchy()) return;
+    auto* canvas = object().GetInParent<engine::ui::Canvas>();
+    auto* screen = canvas ? RectOf(&canvas->object()) : nullptr;
+    if (!screen || canvas->size().x <= 0 || bubble->rect().size.x <= 0) return;
+
+    const glm::vec2 edges = WorldSpanX(*screen);
+    const glm::vec2 span = WorldSpanX(*bubble);
+    const float margin = kBubbleMargin * (edges.y - edges.x) / canvas->size().x;
+    float shift = 0;  // world units, to the right
+    if (span.y - span.x <= edges.y - edges.x - 2 * margin) {
+        if (span.x < edges.x + margin) shift = edges.x + margin - span.x;
+        if (span.y > edges.y - margin) shift = edges.y - margin - span.y;
+    }
+    if (shift == 0) return;
+    // World units per unit of the bubble's parent, with the sign of the bubble root's flip.
+    const float own = std::abs(bubbleObject->local().scale.x);
+    const float perUnit = (span.y - span.x) / (bubble->rect().size.x * (own > 0 ? own : 1));
+    const float flip = textRoot && textRoot->local().scale.x < 0 ? -1.f : 1.f;
+    if (perUnit <= 0) return;
+    glm::vec2 at = bubble->anchoredPosition();
+    at.x += shift / perUnit * flip;
+    bubble->SetAnchoredPosition(at);
+    if (auto* tail = TailOf(bubbleObject)) {
+        // The tail keeps its place by the hand, as far as the bubble's own width allows.
+        const float room = std::max(0.f, (bubble->rect().size.x - tail->rect().size.x) / 2);
+        glm::vec2 tailAt = tailAt_;
+        tailAt.x = std::clamp(tailAt_.x - (at.x - bubbleAt_.x), -room, room);
+        tail->SetAnchoredPosition(tailAt);
+    }
 }
 
 void TutoralNode::Hide() {
@@ -226,6 +288,9 @@ void TutoralNode::ShowText(const TutoralActionSelection& step) {
         text->object().SetScale(textScale);
     }
     if (auto* bubble = imgText.get()) bubble->SetActive(true);
+    // Each step opens the bubble at its authored place; the pass after layout slides it on screen.
+    if (auto* bubble = RectOf(imgText.get())) bubble->SetAnchoredPosition(bubbleAt_);
+    if (auto* tail = TailOf(imgText.get())) tail->SetAnchoredPosition(tailAt_);
     if (auto* anim = imgTextAnim.get()) {
         anim->Rewind(kShowTween);
         anim->Play(kShowTween);

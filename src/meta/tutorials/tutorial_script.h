@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include "data/rules/items.h"
 
@@ -155,6 +156,8 @@ public:
     engine::Ref<engine::text::Text> tipText;
 
     static constexpr const char* kShowTween = "show";
+    /// Canvas pixels kept between the bubble and the screen's side edges.
+    static constexpr float kBubbleMargin = 12;
 
     /// Shows the settings of the parent step: hides hand and bubble, rewinds the dim, then after the
     /// step's delays shows what it asks for. The delays are this presenter's and a later Show does not
@@ -180,6 +183,12 @@ private:
     void ShowText(const TutoralActionSelection& step);
     /// Keeps the dim's hole over the step, after layout.
     void FollowStep();
+    /// Slides the bubble sideways until it lies inside the screen, its tail staying by the hand, after
+    /// layout: a step near a side, or a narrow screen, would otherwise cut it.
+    void KeepBubbleOnScreen();
+
+    glm::vec2 bubbleAt_{0, 0};
+    glm::vec2 tailAt_{0, 0};
 };
 
 /// The local scales of the bubble's root and of its text for a bubble opening left and/or down: the root

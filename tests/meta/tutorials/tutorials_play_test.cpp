@@ -50,6 +50,21 @@ protected:
                    driver->Find(tutorial + "/" + step + "/TutorialNode/bubbleRoot/bubble");
         });
     }
+    /// The bubble and the hand (those shown) of the step at `step` lie whole on the screen, once the
+    /// bubble's pop-in, which overshoots, has settled.
+    void ExpectWhole(const std::string& step) {
+        driver->Wait(0.5);
+        const glm::vec2 screen = glm::vec2(session->options().screen);
+        for (const char* part : {"bubbleRoot/bubble", "bubbleRoot/hand/Click", "bubbleRoot/hand/Scale"}) {
+            engine::Object* o = driver->Find(step + "/TutorialNode/" + part);
+            glm::vec4 r{};
+            if (!o || !engine::driver::ScreenRect(*o, r)) continue;
+            // A pixel of slack: the bubble's outline may touch the edge.
+            EXPECT_TRUE(r.x >= -1.5f && r.y >= -1.5f && r.x + r.z <= screen.x + 1.5f && r.y + r.w <= screen.y + 1.5f)
+                << step << ": " << part << " is cut by the screen's edge at " << r.x << "," << r.y << " " << r.z
+                << "x" << r.w;
+        }
+    }
     /// The first level's saved records say the teapot was found.
     bool TeapotSaved() {
         const auto saved =
@@ -80,6 +95,7 @@ protected:
         ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Home", "firstLevel")) << "the hand is on the first level";
         driver->TapObject("Tutorial_FindingGame_Home/firstLevel");
         ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "item")) << "in " << Scene();
+        ExpectWhole("Tutorial_FindingGame_Level/item");
         EXPECT_EQ(Scene(), "Main_厨房");
         const bool foundBefore = TeapotSaved();
         driver->TapObject("Tutorial_FindingGame_Level/item");
@@ -88,8 +104,10 @@ protected:
             driver->TapObject("Tutorial_FindingGame_Level/found");
         }
         ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "pinch"));
+        ExpectWhole("Tutorial_FindingGame_Level/pinch");
         Pinch();
         ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "go")) << "the pinch moves on";
+        ExpectWhole("Tutorial_FindingGame_Level/go");
         driver->Tap({360, 400});
         ASSERT_TRUE(Until([&] { return Finished(TutorialType::FindingGame); }));
     }
@@ -133,13 +151,16 @@ TEST_F(TutorialRun, NewPlayerIsGuidedThroughAllFourByTouch) {
         SCOPED_TRACE(g.cell);
         EXPECT_FALSE(Finished(g.type));
         ASSERT_TRUE(ShowsStep(g.tab, "step")) << "on " << Scene();
+        ExpectWhole(std::string(g.tab) + "/step");
         driver->TapObject(std::string("tabs/") + g.tabTarget);
         if (g.type == TutorialType::BSFindingGame) {
             // From the hidden-object home the big maps are one sub-tab further.
             ASSERT_TRUE(ShowsStep("Tutorial_BSFindingGame_Tab", "step")) << "on " << Scene();
+            ExpectWhole("Tutorial_BSFindingGame_Tab/step");
             driver->TapObject("tabs/tabBig");
         }
         ASSERT_TRUE(ShowsStep(g.cell, "step")) << "on " << Scene();
+        ExpectWhole(std::string(g.cell) + "/step");
         const std::string home = Scene();
         driver->TapObject(std::string(g.cell) + "/step");
         ASSERT_TRUE(Until([&] { return Scene() != home && Finished(g.type); })) << "entered " << Scene();
@@ -225,6 +246,26 @@ TEST_F(TutorialRun, OnlyTheLowestUnfinishedGuideTakesChargeAndEndsWithItsLastSte
     EXPECT_TRUE(Finished(TutorialType::DiffGame));
     EXPECT_FALSE(driver->Find("Tutorial_DiffGame_Tab")) << "hidden";
     EXPECT_EQ(events, (std::vector<std::string>{"guide1"})) << "past the last step: the step count";
+}
+
+TEST_F(TutorialRun, TheHandIsOnTheFirstLevelOnEveryScreenShape) {
+    for (glm::ivec2 screen : {glm::ivec2{720, 1280}, glm::ivec2{768, 1024}, glm::ivec2{1080, 2340}}) {
+        SCOPED_TRACE(screen.x);
+        End();
+        app::SessionOptions o = Options();
+        o.screen = screen;
+        Begin(o);
+        ASSERT_TRUE(UntilHome());
+        AgreeToStart();
+        ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Home", "firstLevel"));
+        glm::vec4 step{}, cell{};
+        ASSERT_TRUE(engine::driver::ScreenRect(*driver->Find("Tutorial_FindingGame_Home/firstLevel"), step));
+        ASSERT_TRUE(engine::driver::ScreenRect(*driver->Find("FirstFindingGame"), cell));
+        const glm::vec2 at = glm::vec2(step) + glm::vec2(step.z, step.w) / 2.f;
+        EXPECT_NEAR(at.x, cell.x + cell.z / 2, 1);
+        EXPECT_NEAR(at.y, cell.y + cell.w / 2, 1);
+        ExpectWhole("Tutorial_FindingGame_Home/firstLevel");
+    }
 }
 
 TEST(TutorialBubble, TextReadsUprightWhicheverWayTheBubbleOpens) {

@@ -215,17 +215,22 @@ TEST_P(EveryLevel, PlaysToThreeStarsByTouch) {
 
 /// The levels of the two lists, in list order.
 const LevelCase kEveryLevel[] = {
-    {"Main_厨房", false},    // kitchen
-    {"Main_客厅", false},    // living room
-    {"Main_玩具店", false},  // toy shop
-    {"Main_面包房", false},  // bakery
-    {"Main_工具屋", false},  // garden shed
-    {"Main_浴室", false},    // bathroom
-    {"Main_阁楼", false},    // attic
-    {"Main_火车站", false},  // train station
-    {"Main_沙滩", false},    // beach
-    {"Main_画室", false},    // painter's studio
-    {"Main_集市", true},     // market (a big map)
+    {"Main_厨房", false},      // kitchen
+    {"Main_客厅", false},      // living room
+    {"Main_玩具店", false},    // toy shop
+    {"Main_面包房", false},    // bakery
+    {"Main_工具屋", false},    // garden shed
+    {"Main_浴室", false},      // bathroom
+    {"Main_阁楼", false},      // attic
+    {"Main_火车站", false},    // train station
+    {"Main_沙滩", false},      // beach
+    {"Main_画室", false},      // painter's studio
+    {"Main_音乐教室", false},  // music room
+    {"Main_阳光温室", false},  // greenhouse
+    {"Main_集市", true},       // market (a big map)
+    {"Main_游乐园", true},     // fairground (a big map)
+    {"Main_雪后小镇", true},   // winter village (a big map)
+    {"Main_阳光农场", true},   // farm (a big map)
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(kEveryLevel),

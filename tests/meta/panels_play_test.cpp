@@ -2,7 +2,10 @@
 // lucky wheel, a golden-egg game and a title's reward.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/ui/button.h"
+#include "meta/eggs/egg_prizes.h"
 #include "meta/eggs/lucky_hammer_panel_script.h"
 #include "meta/eggs/lucky_item.h"
 #include "meta/panel_run.h"
@@ -157,6 +160,49 @@ TEST_F(PanelRun, OneHammerBreaksOneEggHoweverQuicklyTwoAreFinished) {
     EXPECT_TRUE(panel.items()[0]->broken());
     EXPECT_FALSE(panel.items()[1]->broken());
     EXPECT_EQ(stats().GetCollectionProgress(), 1);
+}
+
+TEST_F(PanelRun, TheHammerPastFiftyRestartsTheBarOnceAndPaysEachMilestoneOnce) {
+    Start();
+    // Forty-nine hammers used before, the first two milestones claimed, three hammers to hand.
+    stats().AddCollectionProgress(49);
+    stats().SetProgressCollected(0, true);
+    stats().SetProgressCollected(1, true);
+    stats().AddItem("test", false, {{I::Hammer, 3}});
+    stats().SetFirstLuckyEgg();  // not the first game, so the prizes come in their drawn order
+    Tap("button_luckyegg");
+    auto& panel = Get("LuckyHammerPanel").Require<LuckyHammerPanelScript>();
+    Tap("LuckyHammerPanel/window/buttons/btnStart");
+    driver->Wait(9);
+    const std::vector<data::GetItemInfo> prizes = panel.itemQueue();
+    std::map<I, int> expected;
+    for (I t : {I::Key, I::Timer, I::FindHint}) expected[t] = stats().GetItemCount(t);
+    auto breakEgg = [&](int index) {
+        const std::string egg = "LuckyHammerPanel/window/grid/eggs/egg" + std::to_string(index);
+        Tap(egg, 0.3);
+        Tap(egg, 0.3);
+        Tap(egg, 1.2);
+        while (Shows("GetItemPanel/window")) CloseItemsPage();
+    };
+    breakEgg(0);
+    EXPECT_EQ(stats().GetCollectionProgress(), 50);
+    driver->Wait(1.5);  // the last milestone shows and becomes tappable
+    breakEgg(1);
+    driver->Wait(1.5);  // the bar runs back to empty
+    while (Shows("GetItemPanel/window")) CloseItemsPage();
+    EXPECT_EQ(stats().GetCollectionProgress(), 1) << "the hammer that passed fifty counts in the new bar";
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(stats().ProgressIsCollected(k)) << "milestone " << k;
+    breakEgg(2);
+    EXPECT_EQ(stats().GetCollectionProgress(), 2);
+
+    // The three eggs' prizes, plus milestones 2, 3 and 4 once each (0 and 1 were claimed before).
+    for (int i = 0; i < 3; ++i)
+        for (const data::GetItemInfo& line : EggPrizePayout(prizes[i]))
+            if (expected.count(line.type)) expected[line.type] += line.itemCount;
+    expected[I::Key] += 5 + 7 + 10;
+    expected[I::Timer] += 10;
+    expected[I::FindHint] += 10;
+    for (auto [type, count] : expected) EXPECT_EQ(stats().GetItemCount(type), count) << static_cast<int>(type);
 }
 
 TEST_F(PanelRun, ATitlesRewardIsClaimedOnceFromTheAchievements) {

@@ -46,6 +46,15 @@ def icon_find_hint():
             + hl("M26 32q2-6 8-8", 4))
 
 
+def icon_flashlight():
+    # The FindHint item is the timed hunt's flashlight: a torch with its beam and a spark where it lands.
+    return (flat(P("M62 38L98 6v52z"), "#fff2b3", line=False)
+            + part(R(4, 48, 54, 24, 7), CORAL, tf="rotate(-30 50 50)", hl=hl("M12 54h34"))
+            + part(P("M56 42h18l10-9v40l-10-9H56z"), "#c9dfe2", sh="#94b3b8", tf="rotate(-30 50 50)")
+            + part(P("M84 18l3 6 6.5 1-4.7 4.5 1.1 6.5-5.9-3.1-5.9 3.1 1.1-6.5-4.7-4.5 6.5-1z"), GOLD, sh=GOLD2, k=2, sw=3,
+                   tf="translate(6 16) scale(0.95)"))
+
+
 def icon_big_box():
     return (part(R(10, 44, 80, 50, 6), CORAL, hl=hl("M18 54v28")) + part(R(4, 32, 92, 18, 6), CORAL2, k=3)
             + flat(R(42, 32, 16, 62), GOLD) + part(P("M50 32C36 6 14 14 24 28q8 6 26 4zM50 32C64 6 86 14 76 28q-8 6-26 4z"), GOLD, sh=GOLD2, k=3)
@@ -56,7 +65,7 @@ def icon_null():
     return (f'<rect x="12" y="12" width="76" height="76" rx="18" fill="{CREAM2}" stroke="{WOOD2}" stroke-width="4" stroke-dasharray="10 9"/>')
 
 
-ICONS = {"key": icon_key, "timer": icon_timer, "hammer": icon_hammer, "find_hint": icon_find_hint,
+ICONS = {"key": icon_key, "timer": icon_timer, "hammer": icon_hammer, "find_hint": icon_flashlight,
          "big_box": icon_big_box, "null": icon_null}
 
 

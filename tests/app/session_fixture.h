@@ -110,9 +110,8 @@ protected:
 private:
     static void SaveOf(Player who, SessionOptions& options) {
         if (who == Player::New) return;
-        for (data::TutorialType t :
-             {data::TutorialType::FindingGame, data::TutorialType::DiffGame, data::TutorialType::PuzzleGame,
-              data::TutorialType::BSFindingGame})
+        for (data::TutorialType t : {data::TutorialType::FindingGame, data::TutorialType::DiffGame,
+                                     data::TutorialType::PuzzleGame, data::TutorialType::BSFindingGame})
             options.presets.emplace_back(std::string(data::SaveHandler::TUTORIAL_FINISH_TITLE) + data::NameOf(t),
                                          "true");
         if (who == Player::Returning) {

@@ -61,8 +61,8 @@ protected:
             if (!o || !engine::driver::ScreenRect(*o, r)) continue;
             // A pixel of slack: the bubble's outline may touch the edge.
             EXPECT_TRUE(r.x >= -1.5f && r.y >= -1.5f && r.x + r.z <= screen.x + 1.5f && r.y + r.w <= screen.y + 1.5f)
-                << step << ": " << part << " is cut by the screen's edge at " << r.x << "," << r.y << " " << r.z
-                << "x" << r.w;
+                << step << ": " << part << " is cut by the screen's edge at " << r.x << "," << r.y << " " << r.z << "x"
+                << r.w;
         }
     }
     /// The first level's saved records say the teapot was found.

@@ -146,7 +146,8 @@ def benchmarks(build):
     print("Save store and level entry (Google Benchmark)", flush=True)
     out = subprocess.run([os.path.join(build, "bench"), "--benchmark_format=json"], env=environment(),
                          check=True, capture_output=True).stdout
-    found = {b["name"].split("/")[0]: b for b in json.loads(out)["benchmarks"]}
+    benches = json.loads(out)["benchmarks"]
+    found = {b["name"].split("/")[0]: b for b in benches}
 
     def ms(b):
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1000}[b["time_unit"]]
@@ -157,9 +158,11 @@ def benchmarks(build):
     write, bare = ms(found["BM_ImmediateWriteOfFullSave"]), ms(found["BM_BareDurableReplace"])
     budget = 2 * bare + 1
     row("immediate full-save write", write, "ms", f"<= {budget:.2f} (2 x {bare:.2f} + 1)", write <= budget)
-    for name, label, enter_budget in (("BM_EnterKitchen", "hidden-object level", 250),
-                                      ("BM_EnterMarketMap", "big map", 500)):
-        b = found[name]
+    # Each big map is its own benchmark, named after the map.
+    entries = [(found["BM_EnterKitchen"], "hidden-object level", 250)]
+    entries += [(b, "big map " + b["name"].split("/")[1], 500) for b in benches
+                if b["name"].startswith("BM_EnterBigMap/")]
+    for b, label, enter_budget in entries:
         for run, enter, frame in (("first", "first_enter_ms", "first_worst_frame_ms"),
                                   ("worst later", "worst_enter_ms", "worst_frame_ms")):
             row(f"{label}: cell to built level ({run} entry)", b[enter], "ms", f"<= {enter_budget}",

@@ -1,6 +1,8 @@
 #include "engine/scene/component.h"
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <typeindex>
 
@@ -10,6 +12,30 @@
 #include "engine/scene/scene_tree.h"
 
 namespace engine {
+
+namespace detail {
+std::size_t NewCastSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+}  // namespace detail
+
+detail::CastTable& Component::CastTableOfClass() const {
+    // One table per concrete class for the whole process, never freed: components keep pointers to them,
+    // even those torn down while the program exits.
+    static std::mutex guard;
+    static auto* tables = new std::map<std::type_index, std::unique_ptr<detail::CastTable>>();
+    std::lock_guard lock(guard);
+    auto& table = (*tables)[std::type_index(typeid(*this))];
+    if (!table) table = std::make_unique<detail::CastTable>();
+    return *table;
+}
+
+void Component::Remember(std::size_t slot, std::ptrdiff_t offset) const {
+    auto& offsets = Casts().offsets;
+    if (offsets.size() <= slot) offsets.resize(slot + 1, detail::CastTable::kUnknown);
+    offsets[slot] = offset;
+}
 
 namespace {
 // Names of unregistered component types, worked out once per type; never changes what a program does.

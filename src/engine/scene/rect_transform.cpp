@@ -75,7 +75,7 @@ void RectTransform::LayoutTree(Object& root) {
     std::vector<LayoutController*> controllers;
     for (const auto& c : root.components())
         if (c->activeAndEnabled())
-            if (auto* lc = dynamic_cast<LayoutController*>(c.get())) controllers.push_back(lc);
+            if (auto* lc = c->As<LayoutController>()) controllers.push_back(lc);
     for (auto* lc : controllers) lc->LayOutSelf();
     for (auto* lc : controllers) lc->LayOutChildren();
     for (std::size_t i = 0; i < root.children().size(); ++i) LayoutTree(*root.children()[i]);

@@ -175,5 +175,45 @@ TEST_F(SceneTest, RectAnchorsStretchAndPlaceByPivot) {
     EXPECT_EQ(child.local().position, glm::vec2(0, 390));
 }
 
+// Interfaces a component may implement, second in its bases so that the cast moves the pointer.
+struct Loud {
+    virtual ~Loud() = default;
+    virtual int volume() const = 0;
+};
+struct Bright {
+    virtual ~Bright() = default;
+    int glow = 3;
+};
+class Horn : public Component, public Loud {
+public:
+    int volume() const override { return 9; }
+};
+class Lamp : public Component, public Bright, public Loud {
+public:
+    int volume() const override { return 1; }
+};
+
+// Casts are remembered per class: each object of every class gets its own, correctly placed answer,
+// whichever class asked first and however often, through Get and GetAllInChildren too.
+TEST_F(SceneTest, ComponentCastsAnswerPerClassAndPointAtTheRightPart) {
+    Object& a = runtime.root().CreateChild("a");
+    Object& b = a.CreateChild("b");
+    Horn& horn = a.Add<Horn>();
+    Lamp& lamp = b.Add<Lamp>();
+    Lamp& other = a.CreateChild("c").Add<Lamp>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(horn.As<Loud>(), static_cast<Loud*>(&horn));
+        EXPECT_EQ(horn.As<Bright>(), nullptr);
+        EXPECT_EQ(lamp.As<Loud>(), static_cast<Loud*>(&lamp));
+        EXPECT_EQ(other.As<Loud>(), static_cast<Loud*>(&other));
+        EXPECT_EQ(other.As<const Bright>()->glow, 3);
+        EXPECT_EQ(lamp.As<Horn>(), nullptr);
+        EXPECT_EQ(a.Get<Loud>()->volume(), 9);
+        EXPECT_EQ(b.Get<Loud>()->volume(), 1);
+        EXPECT_EQ(a.GetAllInChildren<Loud>().size(), 3u);
+        EXPECT_EQ(a.GetAllInChildren<Bright>().size(), 2u);
+    }
+}
+
 }  // namespace
 }  // namespace engine

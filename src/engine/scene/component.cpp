@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_tree.h"
 
 namespace engine {
@@ -133,6 +134,7 @@ void Component::Teardown() {
     if (destroyed_) return;
     Deactivate();
     destroyed_ = true;
+    RectTransform::SizesChanged();  // lookups now skip it, a rectangle among them
     if (created_) RunHook(&Component::OnDestroy, "OnDestroy");
     lifetime_.End();
     if (SceneTree* t = object_->tree()) t->Unregister(this);

@@ -175,6 +175,36 @@ TEST_F(SceneTest, RectAnchorsStretchAndPlaceByPivot) {
     EXPECT_EQ(child.local().position, glm::vec2(0, 390));
 }
 
+// Sizes are kept between changes; each kind of change is seen at once, before any layout pass: a size
+// two levels up, a move to another parent, the parent's rectangle going and a new one coming.
+TEST_F(SceneTest, RectSizesFollowEveryChangeAboveThem) {
+    Object& top = runtime.root().CreateChild("top");
+    top.Add<RectTransform>().SetSizeDelta({400, 400});
+    Object& middle = top.CreateChild("middle");
+    auto& mr = middle.Add<RectTransform>();
+    mr.SetAnchors({0, 0}, {1, 1});
+    mr.SetSizeDelta({0, 0});
+    Object& leaf = middle.CreateChild("leaf");
+    auto& lr = leaf.Add<RectTransform>();
+    lr.SetAnchors({0, 0}, {0.5f, 1});
+    lr.SetSizeDelta({0, 0});
+    EXPECT_EQ(lr.size(), glm::vec2(200, 400));
+
+    top.Get<RectTransform>()->SetSizeDelta({100, 50});
+    EXPECT_EQ(lr.size(), glm::vec2(50, 50));
+
+    Object& other = runtime.root().CreateChild("other");
+    auto& or_ = other.Add<RectTransform>();
+    or_.SetSizeDelta({30, 60});
+    middle.SetParent(other);
+    EXPECT_EQ(lr.size(), glm::vec2(15, 60));
+
+    or_.Destroy();  // no rectangle above: a parent rectangle of no size
+    EXPECT_EQ(lr.size(), glm::vec2(0, 0));
+    other.Add<RectTransform>().SetSizeDelta({8, 8});
+    EXPECT_EQ(lr.size(), glm::vec2(4, 8));
+}
+
 // Interfaces a component may implement, second in its bases so that the cast moves the pointer.
 struct Loud {
     virtual ~Loud() = default;

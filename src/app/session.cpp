@@ -105,8 +105,9 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     if (options_.now) rt.calendar().Set(*options_.now, 0);
     if (options_.silent) engine::audio::Audio::Of(rt).SetDevice(engine::audio::MakeNullDevice());
     RegisterComponents(rt.types());
-    rt.Slot<engine::render::SpriteSources>().Set(
-        std::make_shared<engine::render::SpriteLibrary>((paths.baked / "art").string()));
+    if (!options_.sprites)
+        options_.sprites = std::make_shared<engine::render::SpriteLibrary>((paths.baked / "art").string());
+    rt.Slot<engine::render::SpriteSources>().Set(options_.sprites);
 
     // Content: templates, the data objects of the scenes, the settings asset and the language files.
     templates_ = std::make_unique<engine::content::TemplateLibrary>(paths.content, rt.types(), &rt);

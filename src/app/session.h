@@ -29,6 +29,9 @@ class TemplateLibrary;
 namespace storage {
 class FileLock;
 }
+namespace render {
+class SpriteSource;
+}
 }  // namespace engine
 namespace framework {
 class DataObjectLibrary;
@@ -73,6 +76,10 @@ struct SessionOptions {
     std::vector<std::pair<std::string, std::string>> presets;
     /// No sound device (tests and the playtest tool).
     bool silent = false;
+    /// The sprites, shared with other sessions of the process so that a restart in the same process does
+    /// not decode every picture again (the random player restarts thousands of times); empty: a library
+    /// of its own over the baked art.
+    std::shared_ptr<engine::render::SpriteSource> sprites;
 };
 
 class Session {

@@ -19,7 +19,9 @@ std::string ReadBytes(const std::filesystem::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-enum class Damage { CutShort, Rubbish };
+// CutShort ends inside a line, as a write that never finished leaves it; CutAtMessages ends at the line
+// before the first dialog message, so that the file still parses but has lost rows and keys.
+enum class Damage { CutShort, CutAtMessages, Rubbish };
 
 struct DamagedFile {
     const char* file;  ///< below the content folder
@@ -44,9 +46,12 @@ TEST_P(DamagedContent, StopsTheStartNamingTheFileAndLeavesTheSave) {
     std::string text = ReadBytes(file);
     ASSERT_FALSE(text.empty()) << GetParam().file;
     if (GetParam().damage == Damage::CutShort) {
-        // Cut inside a line, as a write that never finished leaves it.
         text = text.substr(0, text.size() / 2);
         text += "  - [\"";
+    } else if (GetParam().damage == Damage::CutAtMessages) {
+        const std::size_t at = text.find("CheckMsg_");
+        ASSERT_NE(at, std::string::npos);
+        text = text.substr(0, text.rfind('\n', at) + 1);
     } else {
         text = std::string("\x89\x00\xff{{: ]\t\x01", 10) + text.substr(text.size() / 3);
     }
@@ -66,21 +71,26 @@ TEST_P(DamagedContent, StopsTheStartNamingTheFileAndLeavesTheSave) {
     EXPECT_EQ(ReadBytes(savePath), saved) << "the save was rewritten";
 }
 
+std::string CaseName(const ::testing::TestParamInfo<DamagedFile>& info) {
+    constexpr const char* kDamage[] = {"_cut_short", "_cut_at_messages", "_rubbish"};
+    std::string name = std::filesystem::path(info.param.file).stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name + kDamage[static_cast<int>(info.param.damage)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, DamagedContent,
                          ::testing::Values(DamagedFile{"settings/GameSetting.yaml", Damage::CutShort},
                                            DamagedFile{"settings/GameSetting.yaml", Damage::Rubbish},
                                            DamagedFile{"language/zh.yaml", Damage::Rubbish},
                                            DamagedFile{"language/LanguageConfig.yaml", Damage::Rubbish},
+                                           DamagedFile{"language/zh.yaml", Damage::CutAtMessages},
                                            DamagedFile{"language/message_table.yaml", Damage::CutShort},
+                                           DamagedFile{"language/message_table.yaml", Damage::CutAtMessages},
                                            DamagedFile{"assets/home.yaml", Damage::Rubbish},
                                            DamagedFile{"scenes/main.yaml", Damage::CutShort},
                                            DamagedFile{"home/root.yaml", Damage::Rubbish}),
-                         [](const auto& info) {
-                             std::string name = std::filesystem::path(info.param.file).stem().string();
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name + (info.param.damage == Damage::CutShort ? "_cut_short" : "_rubbish");
-                         });
+                         CaseName);
 
 }  // namespace
 }  // namespace app

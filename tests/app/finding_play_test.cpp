@@ -228,6 +228,9 @@ const LevelCase kEveryLevel[] = {
     {"Main_音乐教室", false},  // music room
     {"Main_阳光温室", false},  // greenhouse
     {"Main_集市", true},       // market (a big map)
+    {"Main_游乐园", true},     // fairground (a big map)
+    {"Main_雪后小镇", true},   // winter village (a big map)
+    {"Main_阳光农场", true},   // farm (a big map)
 };
 
 INSTANTIATE_TEST_SUITE_P(Levels, EveryLevel, ::testing::ValuesIn(kEveryLevel),

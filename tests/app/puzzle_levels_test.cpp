@@ -2,16 +2,20 @@
 // and coming back after every step. Each step is what a player does; the test then checks that every
 // target was found and saved.
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "app/session_fixture.h"
 #include "data/rules/saved_records.h"
 #include "data/rules/stats_manager.h"
+#include "engine/input/desktop_input.h"
 #include "engine/render/camera.h"
+#include "engine/text/text_widget.h"
 #include "framework/scenes/scene_management_system.h"
 #include "modes/puzzle/puzzle_game_root_script.h"
 #include "modes/puzzle/puzzle_items.h"
+#include "support/temp_dir.h"
 
 namespace app::testing {
 namespace {
@@ -35,8 +39,7 @@ struct Step {
         Rub,       // `times` strokes back and forth across it
         Turn,      // a finger circling its centre clockwise, from the top, `times` degrees
         Shake,     // Space on a computer
-        TiltBack,  // the top of the phone tipped away: the Up arrow on a computer
-        TiltDown,
+        TiltBack,  // the top of the phone tipped away and back: the Up arrow held on a computer
     } kind;
     std::string object;
     std::string onto;  // Drag only
@@ -49,6 +52,11 @@ struct Level {
     std::string levelName;
     std::vector<Step> steps;
 };
+
+/// Names the level in a failure's heading, in place of its bytes.
+void PrintTo(const Level& level, std::ostream* os) {
+    *os << level.scene;
+}
 
 const std::vector<Level>& Levels() {
     static const std::vector<Level> levels = {
@@ -225,19 +233,26 @@ protected:
                 driver->Wait(0.5);
                 break;
             case Step::TiltBack:
-                driver->Tilt({0, -0.5f, 0});
-                driver->Wait(0.6);
-                driver->Tilt({0, -1, 0});
-                driver->Wait(0.5);
-                break;
-            case Step::TiltDown:
-                driver->Tilt({0, -1.5f, 0});
-                driver->Wait(0.6);
-                driver->Tilt({0, -1, 0});
-                driver->Wait(0.5);
+                HoldArrow({0, 1});
                 break;
         }
         driver->Wait(1.0);  // the star's flight
+    }
+    /// Tips the phone toward `side` all the way and back upright, as fast as an arrow key held on a computer
+    /// does.
+    void HoldArrow(glm::vec2 side) {
+        using engine::input::DesktopInput;
+        const float perFrame = DesktopInput::kTiltRate / 60.f;
+        for (float a = 0; a < DesktopInput::kMaxTilt; a += perFrame) {
+            driver->Tilt(DesktopInput::TiltedGravity(side * a));
+            driver->Frames(1);
+        }
+        for (float a = DesktopInput::kMaxTilt; a > 0; a -= perFrame) {
+            driver->Tilt(DesktopInput::TiltedGravity(side * a));
+            driver->Frames(1);
+        }
+        driver->Tilt(DesktopInput::kResting);
+        driver->Wait(0.5);
     }
     /// One finger down at the first point, through the others (a few frames between each), held at the
     /// last for `hold` seconds, then up.
@@ -252,6 +267,19 @@ protected:
         driver->Wait(hold);
         driver->Up(0);
         driver->Wait(0.5);
+    }
+    void BeginOn(const std::filesystem::path& folder) {
+        SessionOptions o = Options();
+        o.paths.data = folder;
+        Begin(o);
+    }
+    /// The saved record of the level's item of that name; an empty record when there is none.
+    data::PGStatus Saved(const std::string& levelName, const std::string& item) {
+        for (const auto& r : data::StatsManager::Of(session->runtime())
+                                 .GetFGItemInfo<data::PGStatus>(framework::FindingType::PuzzleItem, levelName))
+            if (r.itemName == item) return r;
+        ADD_FAILURE() << item << " is not saved";
+        return {};
     }
     void ExpectAllFound(const Level& level) {
         auto records = data::StatsManager::Of(session->runtime())
@@ -291,8 +319,14 @@ TEST_P(PuzzleLevels, SolvedLeavingAfterEveryStep) {
     ExpectAllFound(level);
 }
 
-// A find made just before the game goes to the background and closes is there on the next start.
-TEST_P(PuzzleLevels, FindsSurviveAClose) {
+/// The save folder as it is now, as a game killed at this moment leaves it.
+void CopySave(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const auto& e : std::filesystem::directory_iterator(from))
+        if (e.path().filename() != Session::kLockFile) std::filesystem::copy(e.path(), to / e.path().filename());
+}
+
+// A find is kept however the run ends right after it: killed with the level on the screen, or closed.
+TEST_P(PuzzleLevels, AFindSurvivesAKillAndAClose) {
     const Level& level = GetParam();
     Begin();
     ASSERT_TRUE(UntilHome());
@@ -308,17 +342,43 @@ TEST_P(PuzzleLevels, FindsSurviveAClose) {
         }
     }
     ASSERT_FALSE(find.empty()) << "no step finds a target";
-    driver->Background();
-    driver->Frames(2);
+    support::TempDir killed;
+    CopySave(data.path(), killed.path());
     End();
+    for (const std::filesystem::path& folder : {data.path(), killed.path()}) {
+        BeginOn(folder);
+        ASSERT_TRUE(UntilHome());
+        EXPECT_TRUE(Saved(level.levelName, find).actionStatus) << find << " in " << folder;
+        End();
+    }
+}
+
+// What is not a find (a door opened, leaves tapped away) is saved when the game goes to the background or
+// closes, so a game killed after either comes back with it.
+TEST_F(PuzzleRun, ChangesSurviveTheBackgroundAndAClose) {
     Begin();
     ASSERT_TRUE(UntilHome());
-    auto records = data::StatsManager::Of(session->runtime())
-                       .GetFGItemInfo<data::PGStatus>(framework::FindingType::PuzzleItem, level.levelName);
-    bool found = false;
-    for (const auto& r : records)
-        if (r.itemName == find && r.type == data::PGStatus::TargetItem) found = r.actionStatus;
-    EXPECT_TRUE(found) << find;
+    Enter("Main_花园早晨");
+    Play({Step::Tap, "tree_leaves", "", 3});
+    driver->Background();
+    driver->Frames(2);
+    support::TempDir backgrounded;
+    CopySave(data.path(), backgrounded.path());
+    Play({Step::Tap, "shed_door"});
+    End();
+
+    BeginOn(backgrounded.path());
+    ASSERT_TRUE(UntilHome());
+    EXPECT_EQ(Saved("花园早晨", "tree_leaves").status, 3);
+    End();
+    BeginOn(data.path());
+    ASSERT_TRUE(UntilHome());
+    EXPECT_EQ(Saved("花园早晨", "tree_leaves").status, 3);
+    EXPECT_EQ(Saved("花园早晨", "shed_door").status, 1);
+    Enter("Main_花园早晨");
+    EXPECT_EQ(driver->Find("tree_leaves"), nullptr) << "the leaves were tapped away";
+    EXPECT_EQ(driver->Find("shed_door"), nullptr) << "the shed is open";
+    EXPECT_NE(driver->Find("shovel"), nullptr);
 }
 
 // Grandpa's boat sails in once the lighthouse is lit, and the level holds on to the player while it does.
@@ -341,6 +401,29 @@ TEST_F(PuzzleRun, TheBoatCutShortByACloseComesInOnTheNextStart) {
     Enter("Main_灯塔之夜");
     EXPECT_NE(driver->Find("boat_at_pier/fish_striped"), nullptr) << "the boat did not come in";
     Leave();
+}
+
+// The opening chat waits a moment before its first line. A player who leaves in that moment does not get
+// it later on another screen, and gets it from the start when coming back.
+TEST_F(PuzzleRun, AChatLeftBeforeItSpeaksEndsWithTheLevelAndStartsAgainOnReturn) {
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    framework::SceneManagementSystem::EnterScene(session->runtime(), "Main_花园早晨");
+    for (int i = 0; i < 600 && !Root(); ++i) driver->Frames(1);
+    ASSERT_NE(Root(), nullptr);
+    driver->Frames(10);  // its first line is half a second away
+    Leave();
+    driver->Wait(3);
+    EXPECT_EQ(driver->Find("TalkBox"), nullptr);
+    for (const std::string& e : engine::log::TakeErrors()) ADD_FAILURE() << e;
+
+    framework::SceneManagementSystem::EnterScene(session->runtime(), "Main_花园早晨");
+    for (int i = 0; i < 600 && !Root(); ++i) driver->Frames(1);
+    driver->Wait(1.5);
+    engine::Object* box = driver->Find("TalkBox/text");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->activeInHierarchy());
+    EXPECT_EQ(box->Require<engine::text::Text>().text, "早上好！来帮奶奶收拾一下花园吧。");
 }
 
 INSTANTIATE_TEST_SUITE_P(Puzzle, PuzzleLevels, ::testing::ValuesIn(Levels()),

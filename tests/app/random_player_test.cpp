@@ -20,14 +20,14 @@ TEST(RandomPlayer, ShortSeededRunBreaksNothing) {
     engine::log::SetQuiet(true);
     support::TempDir data;
     fuzz::RandomPlayer player({.paths = PathsFor(data), .seed = 20300131});
-    player.Play(250);
+    player.Play(400);
     EXPECT_TRUE(player.faults().empty()) << player.Report();
 
     // The run got about: the first home and dialogs over it, and every kind of event.
     const auto& seen = player.coverage();
     EXPECT_TRUE(seen.scenes.contains("Main_普通寻物")) << player.Report();
     EXPECT_TRUE(seen.panels.contains("MessagePanel")) << player.Report();
-    EXPECT_EQ(seen.events.size(), 12u) << player.Report();
+    EXPECT_EQ(seen.events.size(), 13u) << player.Report();
     EXPECT_GT(player.restarts(), 0);
 }
 

@@ -291,7 +291,18 @@ def market_morning():
             + tile("wall_bricks", 0, 900, 1280, 60) + tile("cobbles", 0, 960, 1280, 760)
             + inst("house", -160, 330, 1.35) + inst("shop_front", 420, 330, 1.35) + inst("house", 1010, 330, 1.35, True)
             + inst("lamp_post", 330, 600) + inst("mailbox", 1150, 720)
-            + inst("flower_pot_row", 500, 830, 0.8))
+            + inst("flower_pot_row", 500, 830, 0.8) + shop_sign(528, 373))
+
+
+def shop_sign(x, y):
+    """The greengrocer's board above the awning: a row of fruit, so the board is not left blank."""
+    fruit = ""
+    for i, (colour, shade) in enumerate([(CORAL, "#c2584b"), (ORANGE, "#d98a35"), (GOLD, "#e8a93a"),
+                                         (LEAF, LEAF2), (CORAL, "#c2584b")]):
+        cx = 46 + i * 92
+        fruit += (part(C(cx, 29, 17), colour, sh=shade, k=3, sw=2.5)
+                  + part(P(f"M{cx} 13q8-10 16-6q-6 8-16 6z"), LEAF2, k=0, sw=2))
+    return f'<g transform="translate({x} {y})">{fruit}</g>'
 
 
 add(S + "backdrops/market_morning", 1280, 1720, market_morning())
@@ -390,6 +401,11 @@ def thumb(backdrop, top, things):
     return f'<g transform="scale(0.5) translate(0 {-top})">{backdrop}{things}</g>'
 
 
+from scenery import garden  # noqa: E402
+add("levels/garden_thumb", 640, 286, thumb(garden(), 560,
+    put("tree_round", -1.7, 2.3, 0.9) + put("garden_shed", 1.7, 2.2, 0.62) + put("objects/hat_straw", 0.2, 0.3, 1.3)
+    + put("flower_bed", -0.7, -1.2) + put("objects/leaf_green", -0.7, -0.75, 0.6)
+    + put("characters/grandma_happy", 2.3, -1.3, 0.75)))
 add("levels/kitchen_thumb", 640, 286, thumb(kitchen_breakfast(), 720,
     put("toaster", -2.1, 0.78, 0.9) + put("objects/frying_pan", 0.05, 0.33, 1.2) + put("objects/fried_egg", -0.3, 0.52, 0.8)
     + put("fridge", 2.45, -0.82, 0.75) + put("pet_bowl_milk", -2.0, -3.25) + put("characters/cat_neutral", -0.3, -2.75, 0.8)

@@ -124,11 +124,27 @@ void BM_EnterKitchen(benchmark::State& state) {
     EnterLevel<modes::FindingGameRootScript, modes::FindingGameItemScrollViewInitScript>(
         state, "Main_厨房", "FindingGameLevel", "FindingGame_FindingItemScrollView");
 }
-void BM_EnterMarketMap(benchmark::State& state) {
+void BM_EnterBigMap(benchmark::State& state, const char* scene) {
     EnterLevel<modes::BSFindingGameRootScript, modes::BSFindingGameItemScrollViewInitScript>(
-        state, "Main_集市", "BSFindingGameLevel", "BSFindingGame_FindingItemScrollView");
+        state, scene, "BSFindingGameLevel", "BSFindingGame_FindingItemScrollView");
 }
 BENCHMARK(BM_EnterKitchen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
-BENCHMARK(BM_EnterMarketMap)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+// Every big map: each loads its own backdrops, and the budget holds for each.
+struct BigMap {
+    const char* name;
+    const char* scene;
+};
+constexpr BigMap kBigMaps[] = {{"Market", "Main_集市"},
+                               {"Fairground", "Main_游乐园"},
+                               {"WinterVillage", "Main_雪后小镇"},
+                               {"Farm", "Main_阳光农场"}};
+[[maybe_unused]] const bool kBigMapsRegistered = [] {
+    for (const BigMap& map : kBigMaps)
+        benchmark::RegisterBenchmark((std::string("BM_EnterBigMap/") + map.name).c_str(), BM_EnterBigMap, map.scene)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(8);
+    return true;
+}();
 
 }  // namespace

@@ -97,6 +97,7 @@ def screens(build, frames, changes, bare_rss):
         _, status, usage = wait4(child, 3600)
         child.stdout.close()
         peak = usage.ru_maxrss * 1024
+        floor_peak = 0
         for f in figures:
             if f["figure"] != "screen":
                 continue
@@ -107,9 +108,13 @@ def screens(build, frames, changes, bare_rss):
             print(f"        {mode}: {f['scene']}, {f['quads']} quads", flush=True)
             row(f"{mode}: frame up to the draw list, mean", f["list_mean_ms"], "ms", "<= 0.5", f["list_mean_ms"] <= 0.5)
             row(f"{mode}: frame up to the draw list, p99", f["list_p99_ms"], "ms", "<= 2", f["list_p99_ms"] <= 2)
-            bare = json.loads(subprocess.run(
+            floor = subprocess.Popen(
                 [os.path.join(build, "bare_sdl"), "quads", os.path.join(quads, mode + ".quads"), str(frames)],
-                env=environment(), check=True, capture_output=True).stdout)
+                stdout=subprocess.PIPE, env=environment())
+            bare = json.loads(floor.stdout.read())
+            _, _, floor_usage = wait4(floor, 3600)
+            floor.stdout.close()
+            floor_peak = max(floor_peak, floor_usage.ru_maxrss * 1024)
             ratio = f["drawn_mean_ms"] / bare["mean_ms"]
             row(f"{mode}: drawn frame / bare SDL quads", ratio, "x", "<= 1.25", ratio <= 1.25,
                 f"{f['drawn_mean_ms']:.2f} ms against {bare['mean_ms']:.2f} ms")
@@ -117,6 +122,11 @@ def screens(build, frames, changes, bare_rss):
         above = (peak - bare_rss) / MB
         row("peak memory above the bare window", above, "MB", "<= 120", above <= 120,
             f"{peak / MB:.0f} MB against {bare_rss / MB:.0f} MB")
+        # The offscreen driver's own memory grows with every frame drawn, in the bare quads program too,
+        # so this line holds the game against the largest bare quads run of the same frames.
+        above = (peak - floor_peak) / MB
+        row("peak memory above the bare quads, same frames", above, "MB", "<= 120", above <= 120,
+            f"{peak / MB:.0f} MB against {floor_peak / MB:.0f} MB")
         for f in figures:
             if f["figure"] != "scene_changes":
                 continue
@@ -136,7 +146,8 @@ def benchmarks(build):
     print("Save store and level entry (Google Benchmark)", flush=True)
     out = subprocess.run([os.path.join(build, "bench"), "--benchmark_format=json"], env=environment(),
                          check=True, capture_output=True).stdout
-    found = {b["name"].split("/")[0]: b for b in json.loads(out)["benchmarks"]}
+    benches = json.loads(out)["benchmarks"]
+    found = {b["name"].split("/")[0]: b for b in benches}
 
     def ms(b):
         scale = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1000}[b["time_unit"]]
@@ -147,9 +158,11 @@ def benchmarks(build):
     write, bare = ms(found["BM_ImmediateWriteOfFullSave"]), ms(found["BM_BareDurableReplace"])
     budget = 2 * bare + 1
     row("immediate full-save write", write, "ms", f"<= {budget:.2f} (2 x {bare:.2f} + 1)", write <= budget)
-    for name, label, enter_budget in (("BM_EnterKitchen", "hidden-object level", 250),
-                                      ("BM_EnterMarketMap", "big map", 500)):
-        b = found[name]
+    # Each big map is its own benchmark, named after the map.
+    entries = [(found["BM_EnterKitchen"], "hidden-object level", 250)]
+    entries += [(b, "big map " + b["name"].split("/")[1], 500) for b in benches
+                if b["name"].startswith("BM_EnterBigMap/")]
+    for b, label, enter_budget in entries:
         for run, enter, frame in (("first", "first_enter_ms", "first_worst_frame_ms"),
                                   ("worst later", "worst_enter_ms", "worst_frame_ms")):
             row(f"{label}: cell to built level ({run} entry)", b[enter], "ms", f"<= {enter_budget}",

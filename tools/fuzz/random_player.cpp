@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "data/catalogue/catalogue_entries.h"
+#include "data/catalogue/level_title_info.h"
 #include "data/rules/items.h"
 #include "data/rules/stats_manager.h"
 #include "data/save/save_handler.h"
@@ -30,8 +32,9 @@ struct Weighted {
     const char* name;
 };
 constexpr Weighted kWeights[] = {
-    {46, "tap-target"}, {10, "tap-anywhere"}, {4, "double-tap"}, {9, "drag"},  {5, "pinch"}, {2, "tilt"},
-    {1, "shake"},       {3, "back"},          {2, "background"}, {12, "wait"}, {2, "jump"},  {1, "restart"},
+    {46, "tap-target"}, {10, "tap-anywhere"}, {4, "double-tap"}, {9, "drag"},       {5, "pinch"},
+    {2, "tilt"},        {1, "shake"},         {3, "back"},       {2, "background"}, {12, "wait"},
+    {2, "jump"},        {1, "restart"},       {1, "enter"},
 };
 
 // The screens a run starts on, drawn for each restart: the layout's own, a short one and a tall one.
@@ -93,6 +96,7 @@ void RandomPlayer::StartRun() {
     o.seed = random_.engine()() | 1;
     o.now = now_;
     o.silent = true;
+    o.sprites = sprites_;
     Note(fmt::format("start {}x{} {} seed {}", o.screen.x, o.screen.y, o.language, o.seed));
     engine::log::TakeErrors();
     try {
@@ -106,6 +110,7 @@ void RandomPlayer::StartRun() {
         EndRun();
         return;
     }
+    sprites_ = session_->options().sprites;
     if (session_->failure())
         AddFault("start", *session_->failure());
     else if (session_->sceneName().empty())
@@ -172,19 +177,39 @@ RandomPlayer::Kind RandomPlayer::Pick() {
     return Kind::Wait;
 }
 
-std::vector<RandomPlayer::Target> RandomPlayer::Targets() {
-    std::vector<Target> out;
-    auto& d = *driver_;
+std::vector<engine::Object*> RandomPlayer::Touchables() {
+    std::vector<engine::Object*> out;
     for (const auto& top : session_->runtime().root().children())
         Walk(*top, [&](engine::Object& o) {
-            if (!TakesTouches(o)) return;
-            try {
-                out.push_back({o.path(), d.HitPoint(o)});
-            } catch (const std::exception&) {
-                // covered, off the screen or not drawn: not a target now
-            }
+            if (TakesTouches(o)) out.push_back(&o);
         });
     return out;
+}
+
+std::optional<RandomPlayer::Target> RandomPlayer::TargetOf(engine::Object& o) {
+    try {
+        return Target{o.path(), driver_->HitPoint(o)};
+    } catch (const std::exception&) {
+        return std::nullopt;  // covered, off the screen or not drawn: not a target now
+    }
+}
+
+std::vector<RandomPlayer::Target> RandomPlayer::Targets() {
+    std::vector<Target> out;
+    for (engine::Object* o : Touchables())
+        if (auto t = TargetOf(*o)) out.push_back(std::move(*t));
+    return out;
+}
+
+// Finding where a touch lands is the costly part of a tap, so only the objects tried are searched: in a
+// random order, the first one that can be touched is a fair draw among all that can.
+std::optional<RandomPlayer::Target> RandomPlayer::AnyTarget() {
+    auto objects = Touchables();
+    for (std::size_t n = objects.size(); n > 0; --n) {
+        std::swap(objects[random_.Range(0, static_cast<int>(n))], objects[n - 1]);
+        if (auto t = TargetOf(*objects[n - 1])) return t;
+    }
+    return std::nullopt;
 }
 
 glm::vec2 RandomPlayer::AnyPoint() {
@@ -201,11 +226,10 @@ void RandomPlayer::Do(Kind kind) {
     auto& rt = session_->runtime();
     switch (kind) {
         case Kind::TapTarget: {
-            auto targets = Targets();
-            if (targets.empty()) return Do(Kind::TapAnywhere);
-            const Target& t = targets[random_.Range(0, static_cast<int>(targets.size()))];
-            Note(fmt::format("tap {} {} ({})", t.at.x, t.at.y, t.path));
-            d.Tap(t.at);
+            auto t = AnyTarget();
+            if (!t) return Do(Kind::TapAnywhere);
+            Note(fmt::format("tap {} {} ({})", t->at.x, t->at.y, t->path));
+            d.Tap(t->at);
             Frames(random_.Range(1, 30));
             break;
         }
@@ -217,10 +241,9 @@ void RandomPlayer::Do(Kind kind) {
             break;
         }
         case Kind::DoubleTap: {
-            auto targets = Targets();
-            glm::vec2 p = targets.empty() || random_.Value() < 0.3f
-                              ? glm::round(AnyPoint())
-                              : targets[random_.Range(0, static_cast<int>(targets.size()))].at;
+            std::optional<Target> t;
+            if (random_.Value() >= 0.3f) t = AnyTarget();
+            const glm::vec2 p = t ? t->at : glm::round(AnyPoint());
             Note(fmt::format("double-tap {} {}", p.x, p.y));
             for (int i = 0; i < 2; ++i) {
                 d.Down(0, p);
@@ -316,6 +339,19 @@ void RandomPlayer::Do(Kind kind) {
             Frames(random_.Range(1, 30));
             break;
         }
+        case Kind::Enter: {
+            // Most levels open only after the ones before them are finished, which random touches seldom
+            // do: go straight in, as a level cell does, so that every scene gets played.
+            if (allScenes_.empty()) return Do(Kind::Wait);
+            const std::string& scene = allScenes_[random_.Range(0, static_cast<int>(allScenes_.size()))];
+            Note("enter " + scene);
+            if (auto title = data::FindTitleOfScene(rt, scene))
+                title->EnterLevel();
+            else
+                framework::SceneManagementSystem::EnterScene(rt, scene);
+            Frames(random_.Range(30, 120));
+            break;
+        }
         case Kind::Restart:
             Note("restart");
             EndRun();
@@ -330,24 +366,24 @@ void RandomPlayer::Note(std::string line) {
     if (history_.size() > kHistory) history_.pop_front();
 }
 
-std::string RandomPlayer::Screen() {
+std::vector<std::string> RandomPlayer::Panels() {
     std::vector<std::string> panels;
     for (const auto& top : session_->runtime().root().children())
         Walk(*top, [&](engine::Object& o) {
             if (IsPanel(o.name())) panels.push_back(o.name());
         });
     std::sort(panels.begin(), panels.end());
+    return panels;
+}
+
+std::string RandomPlayer::Screen(const std::vector<std::string>& panels) {
     std::string s = session_->sceneName();
     for (const auto& p : panels) s += "|" + p;
     return s;
 }
 
-void RandomPlayer::Record() {
-    coverage_.scenes.insert(session_->sceneName());
-    for (const auto& top : session_->runtime().root().children())
-        Walk(*top, [&](engine::Object& o) {
-            if (IsPanel(o.name())) coverage_.panels.insert(o.name());
-        });
+std::string RandomPlayer::Screen() {
+    return Screen(Panels());
 }
 
 void RandomPlayer::Check() {
@@ -370,12 +406,13 @@ void RandomPlayer::Check() {
         }
     }
 
-    Record();
-    if (!probing_) CheckStuck();
+    const auto panels = Panels();
+    coverage_.scenes.insert(session_->sceneName());
+    coverage_.panels.insert(panels.begin(), panels.end());
+    if (!probing_) CheckStuck(Screen(panels));
 }
 
-void RandomPlayer::CheckStuck() {
-    std::string now = Screen();
+void RandomPlayer::CheckStuck(const std::string& now) {
     if (now != screen_) {
         screen_ = now;
         same_screen_ = 0;

@@ -29,6 +29,12 @@
 namespace engine::driver {
 class Driver;
 }
+namespace engine {
+class Object;
+}
+namespace engine::render {
+class SpriteSource;
+}
 
 namespace fuzz {
 
@@ -94,7 +100,8 @@ private:
         Background,
         Wait,
         Jump,
-        Restart
+        Restart,
+        Enter
     };
     struct Target {
         std::string path;
@@ -106,22 +113,32 @@ private:
     void PlayOne();
     Kind Pick();
     void Do(Kind kind);
+    std::vector<engine::Object*> Touchables();
+    std::optional<Target> TargetOf(engine::Object& o);
+    /// Every thing a touch can land on now, with where.
     std::vector<Target> Targets();
+    /// A random one of them, or nothing.
+    std::optional<Target> AnyTarget();
     glm::vec2 AnyPoint();
     void Frames(int n);
     void Note(std::string line);
 
     void Check();
-    void CheckStuck();
+    void CheckStuck(const std::string& screen);
     bool Probe();
+    /// The panels and pages open, by name, sorted.
+    std::vector<std::string> Panels();
+    /// The scene and its open panels, as one text.
+    std::string Screen(const std::vector<std::string>& panels);
     std::string Screen();
-    void Record();
     void AddFault(std::string check, std::string what);
 
     PlayerOptions options_;
     engine::Random random_;
     std::unique_ptr<app::Session> session_;
     std::unique_ptr<engine::driver::Driver> driver_;
+    // Decoded pictures kept over restarts: decoding them again is most of the cost of a start.
+    std::shared_ptr<engine::render::SpriteSource> sprites_;
     std::optional<engine::LocalTime> now_;  // carried across restarts, so jumps of the calendar stay
     std::vector<std::string> allScenes_;
 

@@ -1,5 +1,9 @@
 #include "data/language/language_manager.h"
 
+#include <algorithm>
+
+#include <fmt/ranges.h>
+
 #include "engine/core/error.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
@@ -9,6 +13,20 @@ namespace data {
 namespace {
 constexpr const char* kConfigFailed = "获取语言配置失败";
 constexpr const char* kTableFailed = "获取语言表失败-加载失败";
+// Missing keys named in a failure, at most; the rest are counted.
+constexpr std::size_t kMissingNamed = 8;
+
+// The required keys the table lacks, as a list for a message ("" when none).
+std::string MissingKeys(const LanguageTable& table, const std::vector<std::string>& required) {
+    std::vector<std::string_view> missing;
+    for (const std::string& key : required)
+        if (!table.languageDictionary.contains(key)) missing.push_back(key);
+    if (missing.empty()) return {};
+    const std::size_t named = std::min(missing.size(), kMissingNamed);
+    std::string out = fmt::format("{}", fmt::join(missing.begin(), missing.begin() + named, ", "));
+    if (missing.size() > named) out += fmt::format(" 等 {} 个", missing.size());
+    return out;
+}
 }  // namespace
 
 LanguageManager& LanguageManager::Of(engine::Runtime& runtime) {
@@ -73,6 +91,11 @@ void LanguageManager::LoadRow(const Row& row, std::string languageName, bool cha
     ticket.OnDone(lifetime_, [this, row, languageName, change](const engine::assets::Ticket<LanguageTable>& t) {
         if (t.failed()) {
             Fail(kTableFailed, row.table, t.error());
+            return;
+        }
+        if (std::string missing = MissingKeys(*t, required_); !missing.empty()) {
+            loader().Release(t);
+            Fail(kTableFailed, row.table, row.table + ".yaml 缺少文字键: " + missing);
             return;
         }
         // The same table loaded again holds a second reference: drop the older one either way.

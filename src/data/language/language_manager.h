@@ -6,15 +6,17 @@
 // have loaded and goes on when LoadLanguageFinish fires. Loads go through the runtime's asset loader (see
 // InstallLanguageContent), so they complete in later frames, inside the loader's update.
 //
-// A configuration or table that fails to load, or a configuration without a table for the chosen
-// language, is logged ("获取语言配置失败" / "获取语言表失败-加载失败" with the reason, naming the file),
-// kept in failure() and published on LoadFailed; LoadLanguageFinish then never fires. The app turns it into
-// a message and a non-zero exit status (ThrowIfFailed throws it as a LanguageLoadError).
+// A configuration or table that fails to load, a configuration without a table for the chosen
+// language, or a table that lacks one of the required keys (RequireKeys), is logged
+// ("获取语言配置失败" / "获取语言表失败-加载失败" with the reason, naming the file), kept in
+// failure() and published on LoadFailed; LoadLanguageFinish then never fires. The app turns it into a
+// message and a non-zero exit status (ThrowIfFailed throws it as a LanguageLoadError).
 //
 // Main thread only.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/language/language_assets.h"
 #include "data/language/supported_language.h"
@@ -54,6 +56,10 @@ public:
     /// replaces the current table (releasing the previous one), sets the language name and image folder,
     /// and fires LoadLanguageFinish.
     void LoadLanguage(SupportedLanguage language);
+    /// Keys every table must hold (the message table's, say): a table that parses but lacks one of them,
+    /// as a file cut short at a line end does, fails to load instead of showing empty dialogs. Call before
+    /// the tables load; each later table is checked.
+    void RequireKeys(std::vector<std::string> keys) { required_ = std::move(keys); }
     /// Switches to the language whose value name is `name` ("English"), firing OnLanguageChange with it for
     /// each row that loads. The current language's name does nothing.
     void ChangeLanguage(const std::string& name);
@@ -101,6 +107,7 @@ private:
     std::optional<SupportedLanguage> chosen_;
     engine::assets::Ticket<LanguageConfig> config_;
     engine::assets::Ticket<LanguageTable> table_;
+    std::vector<std::string> required_;
     std::string name_;
     std::string image_path_;
     std::optional<LanguageLoadFailure> failure_;

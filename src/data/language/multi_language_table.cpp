@@ -31,6 +31,13 @@ MultiLanguageTable ReadMultiLanguageTable(const engine::Node& root) {
         MultiLanguageTable table;
         engine::FieldCodec<MultiLanguageTable>::Read(root, table, ctx);
         ctx.Finish();
+        // A table cut short at a line end still parses: every number must have its row, or its dialogs
+        // would throw when they open rather than now.
+        std::string missing;
+        for (const auto& [type, name] : kTextTypes)
+            if (type != TextType::Null && !table.Find(type))
+                missing += (missing.empty() ? "" : ", ") + std::string(name);
+        if (!missing.empty()) root.Fail("消息表缺少这些文字的行: " + missing);
         return table;
     } catch (const engine::ContentError& e) {
         throw LanguageLoadError(e.what());

@@ -44,7 +44,8 @@ struct MultiLanguageTable {
     static void Describe(auto& s) { s.Field("multiLanguaageStrings", &MultiLanguageTable::multiLanguaageStrings); }
 };
 
-/// Reads a message table from its authored node; faults throw LanguageLoadError "file:line: ...".
+/// Reads a message table from its authored node; faults, and a TextType (other than Null) without a row,
+/// throw LanguageLoadError "file:line: ...".
 MultiLanguageTable ReadMultiLanguageTable(const engine::Node& root);
 
 }  // namespace data

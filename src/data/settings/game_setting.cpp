@@ -74,6 +74,10 @@ void LoadTable(engine::Runtime& runtime, std::shared_ptr<GameSetting> settings) 
         runtime.loader().Release(t);
         Publish(runtime, settings);
         LanguageManager& language = LanguageManager::Of(runtime);
+        // Each language table must hold every text the message table names.
+        std::vector<std::string> keys;
+        for (const TextInfo& info : settings->table.multiLanguaageStrings) keys.push_back(info.textStrings.holderKey);
+        language.RequireKeys(std::move(keys));
         language.LoadLanguageFinish().First().Subscribe(runtime.lifetime(), [&runtime] {
             if (auto main = GameSetting::Main(runtime)) main->Init(runtime);
         });

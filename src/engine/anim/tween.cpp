@@ -689,8 +689,9 @@ Tween Tweens::Move(Object& target, glm::vec2 to, float duration) {
 
 Tween Tweens::MoveWorld(Object& target, glm::vec2 to, float duration) {
     Ref<Object> r(target);
-    return Add(OnObject(target, MakeCore(duration, Value<glm::vec2>([r] { return r->WorldPosition(); },
-                                                                    [r](glm::vec2 v) { PlaceWorld(*r, v); }, to))));
+    return Add(
+        OnObject(target, MakeCore(duration, Value<glm::vec2>([r] { return r->WorldPosition(); },
+                                                             [r](glm::vec2 v) { r->SetWorldPosition(v); }, to))));
 }
 
 Tween Tweens::MoveAnchored(RectTransform& target, glm::vec2 to, float duration) {

@@ -120,6 +120,9 @@ bool LandsOn(input::EventDispatcher& d, Object& o, glm::vec2 pixel) {
 
 // A point of the rectangle where a touch lands on o: the centre first, then a widening grid.
 std::optional<glm::vec2> FindHit(input::EventDispatcher& d, Object& o, const glm::vec4& r, glm::vec2 screen) {
+    // Nothing of it on the screen: no point to try.
+    if (r.x >= screen.x || r.y >= screen.y || r.x + r.z < 0 || r.y + r.w < 0) return std::nullopt;
+    input::EventDispatcher::HeldTargets held(d);
     glm::vec2 centre{r.x + r.z / 2, r.y + r.w / 2};
     auto onScreen = [&](glm::vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < screen.x && p.y < screen.y; };
     if (onScreen(centre) && LandsOn(d, o, centre)) return centre;

@@ -93,13 +93,19 @@ void DesktopInput::UpdateFocus() {
         touches_.SendForeground();
 }
 
+glm::vec3 DesktopInput::TiltedGravity(glm::vec2 degrees) {
+    const glm::vec2 r = glm::radians(degrees);
+    return {std::sin(r.x), -std::cos(r.x) * std::cos(r.y), -std::cos(r.x) * std::sin(r.y)};
+}
+
 void DesktopInput::Tick(float dt) {
-    // Tilt eases towards what the arrows hold, so a tap of a key is a small nudge.
-    glm::vec2 target{(right_ ? kTilt : 0.0f) - (left_ ? kTilt : 0.0f), (up_ ? kTilt : 0.0f) - (down_ ? kTilt : 0.0f)};
-    glm::vec2 to = target - tilt_;
-    float step = kTiltRate * dt;
+    // The tilt turns at a steady rate toward what the arrows hold, so a tap of a key is a small nudge.
+    const glm::vec2 target{(right_ ? kMaxTilt : 0.0f) - (left_ ? kMaxTilt : 0.0f),
+                           (up_ ? kMaxTilt : 0.0f) - (down_ ? kMaxTilt : 0.0f)};
+    const glm::vec2 to = target - tilt_;
+    const float step = kTiltRate * dt;
     tilt_ = glm::length(to) <= step ? target : tilt_ + glm::normalize(to) * step;
-    glm::vec3 a = kResting + glm::vec3(tilt_, 0);
+    glm::vec3 a = TiltedGravity(tilt_);
     if (shake_left_ > 0) {
         float elapsed = kShakeSeconds - shake_left_;
         float sign = static_cast<int>(elapsed / kShakeFlip) % 2 == 0 ? 1.0f : -1.0f;

@@ -8,9 +8,11 @@
 //    side of it, move apart (wheel away from the user: zoom in) or together (zoom out) over a few
 //    frames and lift; steps that come while a pinch runs extend it. The game sees two touches and
 //    their drags; being two fingers, a pinch never taps anything.
-//  - arrow keys tilt: acceleration x goes towards -0.5 g (Left) or +0.5 g (Right), y towards
-//    -1.5 g (Down) or -0.5 g (Up) while held, and back to rest when released. Rest is (0, -1, 0): a
-//    phone held upright, gravity pulling down its screen.
+//  - arrow keys tilt the phone toward their side while held, turning the pull of gravity with it, and it
+//    comes back upright when they are released. Rest is (0, -1, 0): a phone held upright, gravity
+//    pulling down its screen. Held long enough, Up lays it on its back facing the sky (0, 0, -1), Down
+//    face to the ground (0, 0, 1), Left and Right on that side (-1, 0, 0) and (1, 0, 0); a short press
+//    is a small nudge. Two arrows at once tip it toward a corner.
 //  - space shakes: about 0.3 s of large alternating acceleration on top of the tilt.
 //  - Escape is the back key.
 //  - losing focus or being minimised sends the app to the background; it comes back when it has focus
@@ -37,8 +39,8 @@ class DesktopInput {
 public:
     /// Rest: a phone held upright.
     static constexpr glm::vec3 kResting{0, -1, 0};
-    static constexpr float kTilt = 0.5f;      ///< g, per axis, while an arrow is held
-    static constexpr float kTiltRate = 4.0f;  ///< g per second towards the held tilt
+    static constexpr float kMaxTilt = 90;    ///< degrees an arrow tips the phone when held
+    static constexpr float kTiltRate = 120;  ///< degrees per second towards the held tilt
     static constexpr float kShakeSeconds = 0.3f;
     static constexpr float kShakeStrength = 2.5f;  ///< g
     static constexpr float kShakeFlip = 0.05f;     ///< seconds between reversals
@@ -47,6 +49,10 @@ public:
     static constexpr float kPinchMinGap = 40;
     static constexpr float kPinchStep = 60;  ///< px the gap changes per wheel step
     static constexpr int kPinchFramesPerStep = 4;
+
+    /// Gravity as a phone tipped by `degrees` feels it: x rolls it toward its right side, y tips its top
+    /// away from the player. It pulls along x when rolled, along z when tipped, and always at one g.
+    static glm::vec3 TiltedGravity(glm::vec2 degrees);
 
     /// Feeds the runtime's touches until this object is destroyed or the runtime ends.
     explicit DesktopInput(Runtime& runtime);
@@ -70,7 +76,7 @@ private:
     bool mouse_down_ = false;
     bool focused_ = true, minimized_ = false, background_ = false;
     bool left_ = false, right_ = false, up_ = false, down_ = false;
-    glm::vec2 tilt_{0, 0};
+    glm::vec2 tilt_{0, 0};  ///< degrees: x toward the right side, y top away from the player
     float shake_left_ = 0;
     struct Pinch {
         bool active = false;

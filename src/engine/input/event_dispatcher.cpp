@@ -72,7 +72,7 @@ float EventDispatcher::dragThreshold() const {
 // ---- hits
 
 void EventDispatcher::RefreshTargets() {
-    if (dispatching_ && targets_fresh_) return;
+    if ((dispatching_ || held_ > 0) && targets_fresh_) return;
     cameras_ = physics::CamerasTopFirst(runtime_->root());
     interface_.clear();
     std::vector<PointerTarget*> all;

@@ -63,6 +63,24 @@ public:
     /// The top-most hit, if any.
     std::optional<PointerHit> TopHit(glm::vec2 pixel);
 
+    /// While one lives, hit queries share one collection of the targets instead of walking the tree for
+    /// each point: for asking many points between frames (the driver's search for where a touch lands).
+    /// The tree must not change while it lives.
+    class HeldTargets {
+    public:
+        explicit HeldTargets(EventDispatcher& d) : d_(d) {
+            if (d_.held_++ == 0) d_.targets_fresh_ = false;
+        }
+        ~HeldTargets() {
+            if (--d_.held_ == 0) d_.targets_fresh_ = false;
+        }
+        HeldTargets(const HeldTargets&) = delete;
+        HeldTargets& operator=(const HeldTargets&) = delete;
+
+    private:
+        EventDispatcher& d_;
+    };
+
     /// Pixels a finger must move before a drag begins: 10 at the 720x1280 layout, scaled with the
     /// interface (the smaller of width/720 and height/1280), unless set.
     float dragThreshold() const;
@@ -116,8 +134,9 @@ private:
     std::function<int(const Object&)> canvas_order_;
     std::vector<const render::Camera*> cameras_;
     std::vector<Candidate> interface_;
-    bool targets_fresh_ = false;  // only reused within one dispatch while no handler has run
+    bool targets_fresh_ = false;  // only reused within one dispatch while no handler has run, or while held
     bool dispatching_ = false;
+    int held_ = 0;
 };
 
 }  // namespace engine::input

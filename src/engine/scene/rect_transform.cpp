@@ -52,11 +52,13 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::Apply() {
+    if (placed_ && object().local().position != *placed_) anchored_ += object().local().position - *placed_;
     Rect parent = ParentRect();
     glm::vec2 lo = parent.min + parent.size * anchor_min_;
     glm::vec2 hi = parent.min + parent.size * anchor_max_;
     glm::vec2 at = lo + (hi - lo) * pivot_ + anchored_;
     object().SetLocalPosition(at);
+    placed_ = at;
 }
 
 void RectTransform::WorldCorners(glm::vec2 out[4]) const {
@@ -85,13 +87,6 @@ void RectTransform::LayoutTree(Object& root) {
     for (auto* lc : controllers) lc->LayOutSelf();
     for (auto* lc : controllers) lc->LayOutChildren();
     for (std::size_t i = 0; i < root.children().size(); ++i) LayoutTree(*root.children()[i]);
-}
-
-void PlaceWorld(Object& o, glm::vec2 world) {
-    const glm::vec2 before = o.local().position;
-    o.SetWorldPosition(world);
-    if (auto* rect = o.Get<RectTransform>())
-        rect->SetAnchoredPosition(rect->anchoredPosition() + (o.local().position - before));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // parent's units (canvas pixels under a canvas). Objects without a RectTransform under a rectangle see a
 // parent rectangle of no size at their parent's origin.
 #include <cstdint>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -52,7 +53,9 @@ public:
 
     /// The rectangle of the parent that this one is laid out in.
     Rect ParentRect() const;
-    /// Puts the object where its anchors say; run by the layout pass and by every setter.
+    /// Puts the object where its anchors say; run by the layout pass and by every setter. When the object
+    /// was moved by other means since the last time (a drag, a tween, a world placement), that move is
+    /// taken into the anchored position first, so it sticks instead of being undone by the next layout.
     void Apply();
 
     /// World positions of the four corners: bottom left, top left, top right, bottom right.
@@ -86,10 +89,8 @@ private:
     inline static std::uint64_t size_epoch_ = 1;
     mutable std::uint64_t size_stamp_ = 0;
     mutable glm::vec2 size_{0, 0};
+    /// Where Apply last put the object, in its parent's space.
+    std::optional<glm::vec2> placed_;
 };
-
-/// Moves an object to a world position. One laid out by anchors keeps that place through later layouts
-/// (its anchored position moves with it), where a bare Object::SetWorldPosition would be undone.
-void PlaceWorld(Object& o, glm::vec2 world);
 
 }  // namespace engine

@@ -90,7 +90,7 @@ void TipPanelScript::Show(glm::vec3 pos, const glm::vec3* pos2, glm::vec2 size, 
 void TipPanelScript::Open(engine::Object& mask, glm::vec3 pos, glm::vec2 size, bool last) {
     engine::Tweens& tweens = engine::Tweens::Of(runtime());
     tweens.KillTweensOf(mask);
-    engine::PlaceWorld(mask, {pos.x, pos.y});
+    mask.SetWorldPosition({pos.x, pos.y});
     const float from = runtime().screen().y / kMaskPixels;
     mask.SetScale(from);
     engine::Tween t = tweens.Scale(mask, glm::vec3(size.x / kMaskPixels, size.y / kMaskPixels, 1), kOpenSeconds)

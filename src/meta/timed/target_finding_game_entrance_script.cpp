@@ -153,12 +153,21 @@ void TargetFindingGameEntranceScript::ShowRank() {
 void TargetFindingGameEntranceScript::StartRound() {
     engine::Runtime& rt = runtime();
     if (!ads::MyDorrinSDKManager::ShowRewardAdInterface(rt)) return StartWithoutOffer();
+    engine::Ref<TargetFindingGameEntranceScript> self(this);
     modes::ShowTimedDialog(rt, {.title = data::TextType::CheckTitle_SmallTips,
                                 .message = data::TextType::CheckMsg_AdGetFlashLightThreeStart,
                                 .ok = data::TextType::CheckOK,
                                 .cancel = data::TextType::CheckCancel,
-                                .onOK = [this] { StartWithVideo(); },
-                                .onCancel = [this] { StartWithoutOffer(); }});
+                                // The dialog can outlive the entrance (a scene change while it closes):
+                                // the choice then starts nothing.
+                                .onOK =
+                                    [self] {
+                                        if (auto* entrance = self.get()) entrance->StartWithVideo();
+                                    },
+                                .onCancel =
+                                    [self] {
+                                        if (auto* entrance = self.get()) entrance->StartWithoutOffer();
+                                    }});
 }
 
 void TargetFindingGameEntranceScript::StartWithoutOffer() {

@@ -68,7 +68,7 @@ void TalkingInfoBubble::Show(PuzzleGameChatCell& cell, std::function<void()> fin
     if (auto* t = talkInfo.get()) t->SetText(cell.PickLine());
     finishAction_ = std::move(finished);
     Layout(cell.isRight, cell.isDown);
-    engine::PlaceWorld(object(), cell.object().WorldPosition());
+    object().SetWorldPosition(cell.object().WorldPosition());
     object().SetActive(true);
     object().SetScale(0.f);
     const bool autoPoint = cell.talkType == PuzzleTalkType::Auto;
@@ -175,7 +175,7 @@ void PuzzleGameChattingCtrl::Setup(const std::vector<engine::Ref<PuzzleGameChatC
         engine::Object* o = Place(smallBubbleTemplate);
         auto* bubble = o ? o->Get<ChatBubble>() : nullptr;
         if (!bubble) continue;
-        engine::PlaceWorld(*o, cell->object().WorldPosition());
+        o->SetWorldPosition(cell->object().WorldPosition());
         bubble->SetBubble(*cell);
         o->SetActive(false);
         bubbles_.emplace_back(bubble);

@@ -52,6 +52,19 @@ int MatchInfo(const std::vector<data::PuzzleItemInfo>& infos, const std::string&
     return first;
 }
 
+std::vector<std::string> TargetInfoProblems(const std::vector<data::PuzzleItemInfo>& infos,
+                                            const std::vector<std::string>& targetNames) {
+    std::vector<std::string> problems;
+    for (const std::string& name : targetNames) {
+        bool repeated = false;
+        if (MatchInfo(infos, name, repeated) < 0)
+            problems.push_back("the target " + name + " has no info, so it gets no cell in the list");
+        else if (repeated)
+            problems.push_back("the target " + name + " matches more than one info");
+    }
+    return problems;
+}
+
 ScrollTarget ScrollTargetFor(float halfView, float cellX, float rootWidth) {
     if (halfView > cellX) return ScrollTarget::Start;
     if (halfView > rootWidth - cellX) return ScrollTarget::End;
@@ -196,7 +209,7 @@ void PuzzleGameItemCellScript::StarFlight() {
             PuzzleGameItemScrollViewInitScript* l = c ? c->list_.get() : nullptr;
             if (!c || !l) return;
             if (engine::Object* dot = l->Place(l->starDotEffect)) {
-                engine::PlaceWorld(*dot, c->object().WorldPosition());
+                dot->SetWorldPosition(c->object().WorldPosition());
                 engine::Ref<engine::Object> dotRef(dot);
                 engine::Tweens::Of(l->runtime())
                     .DelayedCall(
@@ -219,7 +232,7 @@ void PuzzleGameItemCellScript::StarFlight() {
             arrive();
             return;
         }
-        engine::PlaceWorld(*star, from);
+        star->SetWorldPosition(from);
         engine::Ref<engine::Object> starRef(star);
         engine::Tweens::Of(cell->runtime())
             .MoveWorld(*star, cell->object().WorldPosition(), PuzzleGameItemScrollViewInitScript::kStarFlightSeconds)

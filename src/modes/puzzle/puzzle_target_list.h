@@ -51,6 +51,12 @@ inline constexpr const char* kPuzzleKeyGrant = "解谜_获取钥匙";
 /// another info matched too.
 int MatchInfo(const std::vector<data::PuzzleItemInfo>& infos, const std::string& objectName, bool& repeated);
 
+/// One line per target that breaks the list's naming rule, empty when every target has exactly one info:
+/// a target whose object name contains no info's name gets no cell; one that contains several takes the
+/// first. The level content test runs it on every puzzle level.
+std::vector<std::string> TargetInfoProblems(const std::vector<data::PuzzleItemInfo>& infos,
+                                            const std::vector<std::string>& targetNames);
+
 /// Where OnSelect scrolls a cell at local x `cellX` in content `rootWidth` wide, seen through a list whose
 /// half width is `halfView`.
 enum class ScrollTarget { Start, End, Centre };

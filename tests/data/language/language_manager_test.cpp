@@ -135,6 +135,28 @@ TEST_F(LanguageManagerTest, ChangeLanguageSwitchesTablesAndReleasesTheOldOne) {
     EXPECT_EQ(finishes, 1);
 }
 
+// A table cut short at a line end parses; the keys the message table needs are what give it away, both at
+// the start and when the player switches to it later (the table in use stays).
+TEST_F(LanguageManagerTest, ATableWithoutARequiredKeyFailsNamingFileAndKey) {
+    Write("es.yaml", "texts:\n  hello: Hola\n");
+    language.RequireKeys({"CheckOK", "hello"});
+    Start("zh");
+    ASSERT_EQ(finishes, 1);
+    EXPECT_FALSE(language.failure());
+    const std::size_t held = runtime.loader().live();
+
+    language.ChangeLanguage("Spanish");
+    RunUntil([&] { return failures > 0; });
+    Frames(2);  // a release frees in the next update
+    ASSERT_TRUE(language.failure());
+    EXPECT_EQ(language.failure()->address, "language/es");
+    EXPECT_NE(language.failure()->message.find("language/es.yaml 缺少文字键: CheckOK"), std::string::npos)
+        << language.failure()->message;
+    EXPECT_EQ(language.currentLanguageName(), "Chinese");
+    EXPECT_EQ(language.Text("CheckOK"), "确定");
+    EXPECT_EQ(runtime.loader().live(), held) << "the refused table is still held";
+}
+
 TEST_F(LanguageManagerTest, HoldersResolveAgainstTheCurrentTable) {
     LanguageHolder finished{"CheckOK", "默认", false};
     LanguageHolder testing{"CheckOK", "默认", true};

@@ -245,5 +245,49 @@ TEST_F(SceneTest, ComponentCastsAnswerPerClassAndPointAtTheRightPart) {
     }
 }
 
+// A widget moved by hand (dragged, flown somewhere, placed in the world) stays there through later layouts,
+// and keeps following its anchors from its new place when the parent changes size.
+TEST_F(SceneTest, ARectMovedByHandKeepsItsPlaceThroughLayouts) {
+    struct Move {
+        const char* how;
+        void (*move)(Object&);
+    };
+    const Move moves[] = {
+        {"world position",
+         [](Object& o) {
+             o.SetWorldPosition({-100, 50});
+         }},
+        {"local position",
+         [](Object& o) {
+             o.SetLocalPosition({-100, 50});
+         }},
+        {"whole transform",
+         [](Object& o) {
+             Transform t = o.local();
+             t.position = {-100, 50};
+             o.SetLocal(t);
+         }},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.how);
+        Object& parent = runtime.root().CreateChild("panel");
+        auto& pr = parent.Add<RectTransform>();
+        pr.SetSizeDelta({400, 300});
+        Object& star = parent.CreateChild("star");
+        auto& sr = star.Add<RectTransform>();
+        sr.SetAnchors({1, 1}, {1, 1});
+        m.move(star);
+        RectTransform::LayoutTree(runtime.root());
+        RectTransform::LayoutTree(runtime.root());
+        EXPECT_EQ(star.WorldPosition(), glm::vec2(-100, 50));
+        sr.SetSizeDelta({20, 20});  // a setter lays out too
+        EXPECT_EQ(star.WorldPosition(), glm::vec2(-100, 50));
+        pr.SetSizeDelta({600, 300});  // the top right corner moves 100 to the right
+        RectTransform::LayoutTree(runtime.root());
+        EXPECT_EQ(star.WorldPosition(), glm::vec2(0, 50));
+        parent.Destroy();
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -201,9 +201,11 @@ void WriteQuads(const engine::render::DrawList& list, const std::filesystem::pat
         const int id = static_cast<int>(ids.size());
         ids[b.texture] = id;
         const auto pixels = dir / (name + "." + std::to_string(id) + ".rgba");
+        // A picture read from its file is read again here rather than kept, so that writing the quads
+        // does not add every picture to the memory this tool measures.
+        const std::vector<std::uint8_t> rgba = b.texture->source() ? b.texture->source()(0).rgba : b.texture->pixels();
         std::ofstream(pixels, std::ios::binary)
-            .write(reinterpret_cast<const char*>(b.texture->pixels().data()),
-                   static_cast<std::streamsize>(b.texture->pixels().size()));
+            .write(reinterpret_cast<const char*>(rgba.data()), static_cast<std::streamsize>(rgba.size()));
         out << "texture " << id << ' ' << b.texture->width() << ' ' << b.texture->height() << ' ' << pixels.string()
             << '\n';
     }

@@ -111,7 +111,7 @@ engine::Routine DragInWay::Move() {
         const OnSegment at = Split(way.size(), currentNode_);
         const glm::vec2 pointer = ScreenToWorld(*h, PointerPosition(runtime()));
         currentNode_ = FollowWay(way, currentNode_, pointer, h->WorldPosition(), handleSpeed, runtime().time().dt);
-        engine::PlaceWorld(*h, OnWay(way, {at.index, currentNode_ - static_cast<float>(at.index)}));
+        h->SetWorldPosition(OnWay(way, {at.index, currentNode_ - static_cast<float>(at.index)}));
         OnMoving.Invoke();
         const float end = WayEnd(way.size());
         if (currentNode_ < 0) {
@@ -140,7 +140,7 @@ engine::Routine DragInWay::Back() {
         if (!h || way.size() < 2) co_return;
         const OnSegment at = Split(way.size(), currentNode_);
         const float fraction = at.fraction - autoBackSpeed * runtime().time().dt;
-        engine::PlaceWorld(*h, OnWay(way, {at.index, fraction}));
+        h->SetWorldPosition(OnWay(way, {at.index, fraction}));
         currentNode_ = static_cast<float>(at.index) + fraction;
         if (currentNode_ <= 0) {
             currentNode_ = 0;

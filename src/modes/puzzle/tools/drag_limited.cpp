@@ -64,7 +64,7 @@ engine::Routine DragLimited::Follow() {
     for (;; co_await engine::NextFrame()) {
         const glm::vec2 at = object().WorldPosition();
         if (glm::distance(at + grab, DragPoint) >= kGlideSettled) {
-            engine::PlaceWorld(object(), GlideStep(at, DragPoint - grab, LerpNum));
+            object().SetWorldPosition(GlideStep(at, DragPoint - grab, LerpNum));
             LerpNum += ItemMoveSpeed * runtime().time().dt;
         } else {
             LerpNum = 0;

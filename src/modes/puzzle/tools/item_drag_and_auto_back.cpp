@@ -39,7 +39,7 @@ void ItemDragAndAutoBack::Carry(engine::Object& item, glm::vec2 pixel) {
     if (!area) return;
     const auto q = ScreenToLocal(*area, pixel);
     if (!q) return;
-    engine::PlaceWorld(item, area->World().Apply({q->x, q->y + DragPosiOffset}));
+    item.SetWorldPosition(area->World().Apply({q->x, q->y + DragPosiOffset}));
 }
 
 void ItemDragAndAutoBack::LetGo(std::size_t index) {

@@ -86,7 +86,7 @@ void RandomMove::StayInArea() {
     glm::vec2 p = area->World().Inverse().Apply(object().WorldPosition());
     collidState = KeepInside(p, *rect);
     if (collidState == CollidEdge::unkown) return;
-    engine::PlaceWorld(object(), area->World().Apply(p));
+    object().SetWorldPosition(area->World().Apply(p));
     const glm::vec2 bounced = Bounce(curMoveDir, collidState);
     if (oldMoveDir == newMoveDir) {
         curMoveDir = oldMoveDir = newMoveDir = bounced;
@@ -121,7 +121,7 @@ void RandomMove::Step(float dt) {
             isChangingDir = true;
         }
     }
-    engine::PlaceWorld(object(), object().WorldPosition() + curMoveDir * moveSpeed * dt);
+    object().SetWorldPosition(object().WorldPosition() + curMoveDir * moveSpeed * dt);
 }
 
 engine::Routine RandomMove::Move() {

@@ -22,7 +22,7 @@ void SingleDragAndAutoBack::OnCreate() {
     listener.onDrag.Add(
         [this, thing](engine::input::PointerEvent& e) {
             const glm::vec2 finger = ScreenToWorld(*thing, e.position);
-            engine::PlaceWorld(*thing, finger + glm::vec2(0, itemOffset) - dragOffset_);
+            thing->SetWorldPosition(finger + glm::vec2(0, itemOffset) - dragOffset_);
             if (OverTarget()) dragingEvent.Invoke();
         },
         lifetime());

@@ -2,8 +2,10 @@
 // scene changes. Prints one line of JSON per figure; tools/bench/report.py reads them, compares them with
 // the bare SDL floor and prints the budgets.
 //
-//   bench_screens [--quads DIR] [--frames N] [--changes N]
+//   bench_screens [--quads DIR] [--frames N] [--changes N] [--mode NAME]
 //
+// Under valgrind --tool=callgrind --instr-atstart=no only the frames up to the draw list are counted,
+// which gives repeatable instruction counts on a busy machine (--mode picks one screen to keep it short).
 // --quads writes each screen's draw list as plain quads (DIR/<mode>.quads, with the textures' pixels
 // beside it) for bare_sdl to draw the same work through SDL's renderer alone.
 #include <CLI/CLI.hpp>
@@ -35,6 +37,13 @@
 #include "framework/scenes/scene_management_system.h"
 #include "host/desktop_host.h"
 #include "modes/timed/target_finding_game_root_script.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace {
 
@@ -220,13 +229,14 @@ struct Mode {
     const char* list;  // the level list's folder; null: the timed board
 };
 
-void MeasureScreens(Game& game, int frames, const std::string& quadDir) {
+void MeasureScreens(Game& game, int frames, const std::string& quadDir, const std::string& only) {
     const Mode modes[] = {{"hidden_objects", "finding"},
                           {"big_map", "bs_finding"},
                           {"spot_the_difference", "diff"},
                           {"puzzle", "puzzle"},
                           {"timed_board", nullptr}};
     for (const Mode& mode : modes) {
+        if (!only.empty() && only != mode.name) continue;
         std::string busiest;
         try {
             if (mode.list) {
@@ -258,11 +268,13 @@ void MeasureScreens(Game& game, int frames, const std::string& quadDir) {
         }
         for (int i = 0; i < 30; ++i) game.Frame(true, nullptr, nullptr);  // textures uploaded, glyphs made
         std::vector<double> listMs, fullMs;
+        CALLGRIND_START_INSTRUMENTATION;
         for (int i = 0; i < frames; ++i) {
-            double l, f;
+            double l;
             game.Frame(false, &l, nullptr);
             listMs.push_back(l);
         }
+        CALLGRIND_STOP_INSTRUMENTATION;
         for (int i = 0; i < frames; ++i) {
             double f;
             game.Frame(true, nullptr, &f);
@@ -313,10 +325,12 @@ void SceneChanges(Game& game, int changes) {
 int main(int argc, char** argv) {
     CLI::App cli{"Frames on the busiest screens, and live counts across scene changes."};
     std::string quadDir;
+    std::string only;
     int frames = 600, changes = 200;
     cli.add_option("--quads", quadDir, "write each screen's draw list as quads into this folder");
     cli.add_option("--frames", frames, "frames measured on each screen")->capture_default_str();
     cli.add_option("--changes", changes, "scene changes made (0: none)")->capture_default_str();
+    cli.add_option("--mode", only, "measure only this mode's screen (hidden_objects, big_map, ...)");
     CLI11_PARSE(cli, argc, argv);
 
     engine::log::SetQuiet(true);
@@ -327,7 +341,7 @@ int main(int argc, char** argv) {
     int status = 0;
     try {
         Game game(folder);
-        if (frames > 0) MeasureScreens(game, frames, quadDir);
+        if (frames > 0) MeasureScreens(game, frames, quadDir, only);
         if (changes > 0) SceneChanges(game, changes);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_screens: %s\n", e.what());

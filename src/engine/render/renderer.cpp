@@ -90,7 +90,7 @@ struct Hasher {
             Word(w);
         }
         std::uint64_t tail = 0;
-        std::memcpy(&tail, p + i, n - i);
+        if (n > i) std::memcpy(&tail, p + i, n - i);  // an empty list may hand over no storage at all
         Word(tail ^ n);
     }
     void Float(float f) {

@@ -17,6 +17,7 @@
 #include "meta/shop/shop_components.h"
 #include "meta/sign_in/sign_in_components.h"
 #include "meta/timed/timed_home_components.h"
+#include "meta/tutorials/tutorial_components.h"
 #include "modes/common/top_panel_components.h"
 #include "modes/finding/diff_components.h"
 #include "modes/finding/finding_components.h"
@@ -47,6 +48,7 @@ void RegisterComponents(engine::TypeRegistry& types) {
     meta::RegisterEggComponents(types);
     meta::RegisterSignInComponents(types);
     meta::RegisterAchievementComponents(types);
+    meta::RegisterTutorialComponents(types);
     modes::RegisterPuzzleComponents(types);
     modes::RegisterPuzzleToolComponents(types);
     types.Register<SceneRootScript>("SceneRootScript");

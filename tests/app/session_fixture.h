@@ -8,13 +8,27 @@
 #include <string>
 
 #include "app/session.h"
+#include "data/rules/items.h"
+#include "data/save/save_handler.h"
 #include "engine/assets/loader.h"
+#include "engine/core/calendar.h"
 #include "engine/core/log.h"
 #include "engine/driver/driver.h"
 #include "engine/runtime/runtime.h"
 #include "support/temp_dir.h"
 
 namespace app::testing {
+
+/// Who picks up the game when a test starts it on its fresh data folder.
+enum class Player {
+    /// Has played before: the four guides are done and today's sign-in has been seen, so the homes open
+    /// plainly, with nothing over them.
+    Returning,
+    /// Has finished the guides but not yet seen today's sign-in: the panel greets them on the first home.
+    Guided,
+    /// Opens the game for the first time: the first guide begins on the home.
+    New,
+};
 
 class GameRun : public ::testing::Test {
 protected:
@@ -30,8 +44,11 @@ protected:
         return o;
     }
 
-    /// Starts a run; the previous one must have ended.
+    /// Starts a run; the previous one must have ended. The first run of a test begins `player`'s save; later
+    /// ones go on with whatever the game saved.
     void Begin(SessionOptions options) {
+        if (!begun_) SaveOf(player, options);
+        begun_ = true;
         engine::log::TakeErrors();
         session = std::make_unique<Session>(std::move(options));
         driver = std::make_unique<engine::driver::Driver>(session->runtime());
@@ -83,12 +100,30 @@ protected:
         std::ofstream(file) << text;
     }
 
+    /// Set before the first Begin.
+    Player player = Player::Returning;
     support::TempDir data;
     support::TempDir content;
     std::unique_ptr<Session> session;
     std::unique_ptr<engine::driver::Driver> driver;
 
 private:
+    static void SaveOf(Player who, SessionOptions& options) {
+        if (who == Player::New) return;
+        for (data::TutorialType t : {data::TutorialType::FindingGame, data::TutorialType::DiffGame,
+                                     data::TutorialType::PuzzleGame, data::TutorialType::BSFindingGame})
+            options.presets.emplace_back(std::string(data::SaveHandler::TUTORIAL_FINISH_TITLE) + data::NameOf(t),
+                                         "true");
+        if (who == Player::Returning) {
+            // Signed in earlier today: the panel does not greet them again until tomorrow.
+            const engine::LocalTime today = options.now.value_or(engine::Calendar::SystemNow());
+            options.presets.emplace_back(std::string(data::SaveHandler::SIGN_UP_COUNT_TITLE), "1");
+            options.presets.emplace_back(std::string(data::SaveHandler::SIGN_UP_LAST_TIME_TITLE),
+                                         "\"" + today.Iso() + "\"");
+        }
+    }
+
+    bool begun_ = false;
     // Loads finish on the loader's workers; frames alone may outrun them, so each frame waits for the
     // loads started so far, as the driver does.
     void WaitForLoads() { session->runtime().loader().Settle(); }

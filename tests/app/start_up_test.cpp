@@ -165,7 +165,9 @@ TEST_P(BackHome, DialogOkLeavesForTheRightHome) {
           "HomeFindingSubBar, HomeBackdrop_大找茬, HomeList_普通寻物, MessagePanel, GetMoreKey, GetGameGift, "
           "GetItemPanel, TipPanel, MaskPanel, Common, "
           "HomeBackdrop_普通寻物, "
-          "Main_普通寻物, 大找茬设置, Home_大找茬, Round_大找茬, Main_大找茬, Game_大找茬, Game_厨房]\n");
+          "Main_普通寻物, 大找茬设置, Home_大找茬, Round_大找茬, Main_大找茬, Game_大找茬, Game_厨房, "
+          "Tutorial_FindingGame_Home, Tutorial_DiffGame_Tab, Tutorial_PuzzleGame_Tab, Tutorial_BSFindingGame_Tab, "
+          "Tutorial_BSFindingGame_FindingTab, Tutorials_普通寻物, Tutorials_大找茬]\n");
     Begin(o);
     ASSERT_TRUE(UntilHome());
     engine::Runtime& rt = session->runtime();

@@ -18,14 +18,13 @@ using I = data::ItemType;
 using testing::PanelRun;
 
 TEST_F(PanelRun, AWeekOfSignInsStampsEachDayAndPaysItsReward) {
+    player = app::testing::Player::Guided;
     const char* days[] = {"2030-03-04", "2030-03-05", "2030-03-06", "2030-03-07",
                           "2030-03-08", "2030-03-09", "2030-03-10"};
     for (int d = 0; d < 7; ++d) {
         SCOPED_TRACE(days[d]);
         Start(std::string(days[d]) + "T09:00:00");
-        if (d == 0) stats().FinishedTutorial(data::TutorialType::FindingGame);
-        // The first day the player opens it; from then on it greets them each new day by itself.
-        if (d == 0) Tap("button_Sign");
+        // It greets the player each new day by itself.
         ASSERT_TRUE(Shows("SignUpPanel/window"));
         const bool alone = d == 0;
         EXPECT_EQ(Shows("SignUpPanel/window/buttons/btnSignUp"), alone) << "the first day signs plainly only";
@@ -59,6 +58,7 @@ TEST_F(PanelRun, AWeekOfSignInsStampsEachDayAndPaysItsReward) {
 }
 
 TEST_F(PanelRun, TheSignInOpensByItselfOncePerRunAfterTheFirstTutorial) {
+    player = app::testing::Player::New;
     Start();
     EXPECT_FALSE(Shows("SignUpPanel/window")) << "not before the first tutorial";
     stats().FinishedTutorial(data::TutorialType::FindingGame);

@@ -16,6 +16,7 @@
 #include "engine/ui/toggle.h"
 #include "framework/animation/animation_controller.h"
 #include "framework/scenes/scene_management_system.h"
+#include "meta/sign_in/sign_up_panel_script.h"
 #include "platform_sdk/kelvra_sdk_manager.h"
 
 namespace meta {
@@ -38,6 +39,10 @@ void MainBottonPanelScript::OnStart() {
     const int tab = TabOfScene(runtime(), SceneManagementSystem::CurrentScene(runtime()).get());
     if (tab >= 0 && static_cast<std::size_t>(tab) < toggles.size())
         if (auto* toggle = toggles[static_cast<std::size_t>(tab)].get()) toggle->SetIsOn(true, false);
+    // A frame later the first tutorial, when it is the current one, begins on this home.
+    engine::Runtime& rt = runtime();
+    rt.scheduler().NextFrame().Subscribe(
+        lifetime(), [&rt] { TutorialStarter::StartTutorial(rt, data::TutorialType::FindingGame); });
 }
 
 void MainBottonPanelScript::Init() {

@@ -52,8 +52,8 @@ protected:
 
 TEST_F(LevelCells, AnOpenLevelIsEnteredAndALockedOneExplained) {
     LevelTitleFindingCellScript& first = Cell(LevelType::Normal, 0);
-    EXPECT_EQ(first.object().name(), FindingGameTitleRootScript::kFirstCellName) << "the first tutorial is due";
-    EXPECT_EQ(TextOf("FirstFindingGame/badge/number"), "1");
+    EXPECT_NE(first.object().name(), FindingGameTitleRootScript::kFirstCellName) << "no tutorial follows it";
+    EXPECT_EQ(first.object().Find("badge/number")->Require<engine::text::Text>().text, "1");
     LevelTitleFindingCellScript& third = Cell(LevelType::Normal, 2);
     EXPECT_TRUE(third._lockIcon->activeSelf());
     EXPECT_FLOAT_EQ(third._mask->color.a, LevelTitleFindingCellScript::kLockedAlpha);

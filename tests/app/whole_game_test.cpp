@@ -1,0 +1,457 @@
+// The whole game played by touches alone from a fresh save: the guides as they come, every level of every
+// list in order to three stars (opened as a player opens them), a timed round, and the game closed and
+// started again on the way. Then the shorter road on a build without offers and on one whose videos never
+// come.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "app/diff_driver.h"
+#include "app/finding_driver.h"
+#include "app/level_end_driver.h"
+#include "app/puzzle_driver.h"
+#include "app/session_fixture.h"
+#include "data/catalogue/catalogue_entries.h"
+#include "data/catalogue/level_data.h"
+#include "data/catalogue/level_title_info.h"
+#include "data/rules/stats_manager.h"
+#include "engine/text/text_widget.h"
+#include "framework/scenes/scene_management_system.h"
+#include "host/desktop_host.h"
+#include "meta/home/home_bars.h"
+#include "meta/levels/level_cells.h"
+#include "meta/levels/level_lists.h"
+#include "meta/tutorials/tutorial_driver.h"
+#include "modes/timed/target_finding_game_root_script.h"
+
+namespace app::testing {
+namespace {
+
+using framework::FindingType;
+using meta::testing::TutorialDriver;
+using LevelType = data::FindingGameLevelTitleInfo::LevelType;
+
+/// Seconds from entering a hidden-object level until its opening zoom has ended.
+constexpr double kFindingIntroSeconds = 2.5;
+/// Seconds a list is given to come to rest after a tab or a drag.
+constexpr double kListSettle = 1.2;
+/// Seconds a press on a cell takes to become a click, and a dialog to open or close.
+constexpr double kCellPress = 0.6;
+/// Screen pixels a list is dragged at a time to bring a cell into view.
+constexpr float kListDrag = 300;
+
+class WholeGame : public GameRun {
+protected:
+    WholeGame() { player = Player::New; }
+
+    engine::Runtime& rt() { return session->runtime(); }
+    data::StatsManager& stats() { return data::StatsManager::Of(rt()); }
+    TutorialDriver Guide() { return TutorialDriver(*driver); }
+    bool Until(const std::function<bool()>& done, double seconds = 10) { return Guide().Until(done, seconds); }
+
+    /// The titles of a list, in list order; only those of `type` for the hidden-object list.
+    template <class List>
+    std::vector<std::shared_ptr<data::LevelTitleInfo>> Titles() {
+        std::vector<std::shared_ptr<data::LevelTitleInfo>> out;
+        for (const auto& t : List::Instance(rt())->titles) out.push_back(t);
+        return out;
+    }
+    std::vector<std::shared_ptr<data::LevelTitleInfo>> FindingTitles(LevelType type) {
+        std::vector<std::shared_ptr<data::LevelTitleInfo>> out;
+        for (const auto& t : data::FindingGameTitleSetting::Instance(rt())->titles)
+            if (t->type == type) out.push_back(t);
+        return out;
+    }
+
+    /// Starts (or starts again) the game on the same data folder and comes to its first home.
+    void Start() {
+        Begin();
+        ASSERT_TRUE(UntilHome()) << session->failure().value_or("no home");
+        driver->Frames(2);
+        AgreeToStart();
+    }
+    /// The game closed and started again, as a player does between two sittings.
+    void Restart() {
+        End();
+        ASSERT_NO_FATAL_FAILURE(Start());
+        Guide().CloseSignIn();
+    }
+
+    /// Waits until the level of `title` is on the screen and ready for a finger.
+    void UntilLevel(const data::LevelTitleInfo& title) {
+        auto ready = [&] {
+            if (session->sceneName() != title.levelSceneName) return false;
+            switch (title.findingType()) {
+                case FindingType::NormalItem:
+                    return FindingDriver(*driver).Normal() != nullptr;
+                case FindingType::BigNormalItem:
+                    return FindingDriver(*driver).BigMap() != nullptr;
+                case FindingType::ItemDiff:
+                    return DiffDriver(*driver).level().tr1 != nullptr;
+                case FindingType::PuzzleItem:
+                    return PuzzleDriver(*driver).Root() != nullptr;
+            }
+            return false;
+        };
+        ASSERT_TRUE(Until(ready)) << "waited for " << title.levelSceneName << ", in " << session->sceneName();
+        WaitOutAdvertisements(*driver);
+        switch (title.findingType()) {
+            case FindingType::NormalItem:
+            case FindingType::BigNormalItem:
+                driver->Wait(kFindingIntroSeconds);
+                break;
+            case FindingType::ItemDiff:
+                DiffDriver(*driver).WaitForLevel(title);
+                break;
+            case FindingType::PuzzleItem:
+                driver->Wait(kPuzzleChatSeconds);
+                break;
+        }
+    }
+
+    /// Plays the level on the screen on from its `from`th step (puzzles) or up to `most` finds (the
+    /// others), the way each mode is played.
+    void Play(const data::LevelTitleInfo& title, std::size_t from = 0,
+              std::size_t most = std::numeric_limits<std::size_t>::max()) {
+        SCOPED_TRACE(title.levelSceneName);
+        switch (title.findingType()) {
+            case FindingType::NormalItem:
+            case FindingType::BigNormalItem:
+                FindingDriver(*driver).FindAllOnScreen(most);
+                break;
+            case FindingType::ItemDiff:
+                DiffDriver(*driver).FindAll(most);
+                break;
+            case FindingType::PuzzleItem: {
+                const auto& levels = PuzzleLevelSteps();
+                auto level = std::find_if(levels.begin(), levels.end(),
+                                          [&](const PuzzleLevel& l) { return l.scene == title.levelSceneName; });
+                ASSERT_NE(level, levels.end()) << "no steps solve " << title.levelSceneName;
+                const std::size_t to =
+                    std::min(level->steps.size(),
+                             most == std::numeric_limits<std::size_t>::max() ? level->steps.size() : from + most);
+                for (std::size_t i = from; i < to; ++i) PuzzleDriver(*driver).Play(level->steps[i]);
+                break;
+            }
+        }
+    }
+
+    /// Plays the levels of a list one after another from `first`, which is on the screen, each on from
+    /// the finish panel's next button; the last one's next leads home.
+    void PlayOn(const std::vector<std::shared_ptr<data::LevelTitleInfo>>& titles, std::size_t first = 0) {
+        for (std::size_t i = first; i < titles.size(); ++i) {
+            const data::LevelTitleInfo& title = *titles[i];
+            ASSERT_NO_FATAL_FAILURE(UntilLevel(title));
+            ASSERT_NO_FATAL_FAILURE(Play(title));
+            ASSERT_NO_FATAL_FAILURE(Next(title));
+        }
+    }
+    /// From the end of a level played through, on by the finish panel's next button.
+    void Next(const data::LevelTitleInfo& title) {
+        const std::string scene = title.levelSceneName;
+        ASSERT_TRUE(FinishLevel(*driver, kFinishNext, [&] { return session->sceneName() != scene; }))
+            << scene << " did not end";
+        EXPECT_EQ(title.star(), 3) << scene;
+    }
+
+    /// Taps the bottom bar (and the hidden-object sub-bar) to the home that lists `title`.
+    void GoHome(const data::LevelTitleInfo& title) {
+        const std::string home = title.homeScene()->name();
+        if (session->sceneName() == home) return;
+        const bool finding = home == meta::kNormalFindingHomeScene || home == meta::kBigSceneHomeScene;
+        if (finding && session->sceneName() != meta::kNormalFindingHomeScene &&
+            session->sceneName() != meta::kBigSceneHomeScene) {
+            driver->TapObject("BottomBar/tabs/tabFinding");
+            driver->Wait(kListSettle);
+        }
+        if (session->sceneName() != home) {
+            driver->TapObject(home == meta::kNormalFindingHomeScene ? "FindingSubBar/tabs/tabNormal"
+                              : home == meta::kBigSceneHomeScene    ? "FindingSubBar/tabs/tabBig"
+                              : home == meta::kDiffHomeScene        ? "BottomBar/tabs/tabDiff"
+                                                                    : "BottomBar/tabs/tabPuzzle");
+            driver->Wait(kListSettle);
+        }
+        ASSERT_TRUE(Until([&] { return session->sceneName() == home && driver->Find("UiRoot/Home"); }))
+            << "in " << session->sceneName();
+        driver->Wait(kListSettle);
+    }
+
+    /// The cell of `title` on the home now open.
+    meta::LevelCell* CellOf(const data::LevelTitleInfo& title) {
+        for (meta::LevelCell* cell : rt().root().GetAllInChildren<meta::LevelCell>())
+            if (cell->title() == &title) return cell;
+        return nullptr;
+    }
+    /// Drags the list until `o` lies in the middle part of the screen, and gives back where to tap it.
+    glm::vec2 BringIntoView(engine::Object& o) {
+        const glm::vec2 screen = rt().screen();
+        const glm::vec2 centre = screen * 0.5f;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            glm::vec4 r{};
+            EXPECT_TRUE(engine::driver::ScreenRect(o, r)) << o.path();
+            const glm::vec2 at{r.x + r.z / 2, r.y + r.w / 2};
+            if (at.y > screen.y * 0.3f && at.y < screen.y * 0.7f && at.x > 0 && at.x < screen.x)
+                return driver->HitPoint(o);
+            const glm::vec2 way = glm::clamp(centre - at, glm::vec2(-kListDrag), glm::vec2(kListDrag));
+            driver->Down(0, centre);
+            driver->Frames(1);
+            for (int i = 1; i <= 10; ++i) {
+                driver->Move(0, centre + way * (static_cast<float>(i) / 10));
+                driver->Frames(1);
+            }
+            driver->Up(0);
+            driver->Wait(kListSettle);
+        }
+        ADD_FAILURE() << "could not bring " << o.path() << " into view";
+        return centre;
+    }
+    /// Presses the cell of `title` on its home (found by the tabs), as a finger does.
+    void PressCell(const data::LevelTitleInfo& title) {
+        ASSERT_NO_FATAL_FAILURE(GoHome(title));
+        meta::LevelCell* cell = CellOf(title);
+        ASSERT_TRUE(cell && cell->object().activeInHierarchy()) << "no cell shows " << title.levelSceneName;
+        driver->Tap(BringIntoView(cell->object()));
+        driver->Wait(kCellPress);
+    }
+    /// Taps a dialog's button once it has opened, and lets it close.
+    void Answer(const char* button) {
+        ASSERT_TRUE(Until([&] { return driver->Find("MessagePanel/window/buttons") != nullptr; }, 2))
+            << "no dialog to answer with " << button;
+        driver->Wait(0.3);
+        driver->TapObject(std::string("MessagePanel/window/buttons/") + button);
+        driver->Wait(kCellPress);
+    }
+    std::string DialogText() {
+        engine::Object* o = driver->Find("MessagePanel/window/message");
+        return o ? o->Require<engine::text::Text>().text : "<no dialog>";
+    }
+    /// Enters the level of `title` from its cell: a level played before is continued, and the start gift
+    /// a player without keys is offered is declined.
+    void EnterFromCell(const data::LevelTitleInfo& title) {
+        ASSERT_NO_FATAL_FAILURE(PressCell(title));
+        if (driver->Find("MessagePanel/window/buttons/btnCancel")) ASSERT_NO_FATAL_FAILURE(Answer("btnCancel"));
+        if (driver->Find("GetGameGift/window")) {
+            driver->TapObject("GetGameGift/window/buttons/btnCancel");
+            driver->Wait(kCellPress);
+        }
+        ASSERT_NO_FATAL_FAILURE(UntilLevel(title));
+    }
+
+    /// A key level opened as its cell offers: three keys asked, then a video; true once it is open.
+    bool UnlockKeyLevel(const data::LevelTitleInfo& title) {
+        PressCell(title);
+        EXPECT_NE(DialogText().find("3"), std::string::npos) << DialogText();
+        Answer("btnOK");
+        if (!driver->Find("MessagePanel/window/buttons")) return title.unlocked();
+        Answer("btnOK");
+        driver->Wait(host::DesktopHost::kRewardSeconds + 0.5);
+        return title.unlocked();
+    }
+
+    /// From the timed entrance to the round's result, and home again by the result's button.
+    void PlayTimedRound() {
+        driver->TapObject("BottomBar/tabs/tabTimed");
+        ASSERT_TRUE(Until([&] { return driver->Find("TimedEntrance/panel/btnStart") != nullptr; }));
+        driver->Wait(1);
+        driver->TapObject("TimedEntrance/panel/btnStart");
+        // Started without the offered video: the round itself is what is played here.
+        if (Until([&] { return driver->Find("MessagePanel/window/buttons/btnCancel") != nullptr; }, 2))
+            Answer("btnCancel");
+        auto& timed = modes::TargetFindingGameRootScript::Of(rt());
+        ASSERT_TRUE(Until([&] { return timed.instance && timed.instance->playing(); }));
+        const std::string tag = timed.CurrentTag;
+        // A find: the first picture on the board that carries the asked tag and is in view.
+        const int before = stats().CurrentTargetFindingScore;
+        for (const auto& [name, cell] : timed.instance->itemDic) {
+            bool carries = false;
+            for (const auto& h : cell->item->tagss) carries = carries || h.defaultValue == tag;
+            engine::Object* picture = timed.instance->PictureOf(name);
+            glm::vec4 at{};
+            if (!carries || !picture || !engine::driver::ScreenRect(*picture, at) || at.x < 0 ||
+                at.x + at.z > rt().screen().x)
+                continue;
+            driver->Tap({at.x + at.z / 2, at.y + at.w / 2});
+            driver->Wait(0.6);
+            break;
+        }
+        EXPECT_GT(stats().CurrentTargetFindingScore, before) << "a find scores";
+        ASSERT_TRUE(Until([&] { return driver->Find("TimedRound/FinishPanel") != nullptr; }, 200));
+        driver->Wait(1);
+        driver->TapObject("FinishPanel/window/buttons/btnHome");
+        ASSERT_TRUE(Until([&] { return driver->Find("TimedEntrance/panel/btnStart") != nullptr; }));
+        EXPECT_EQ(stats().TargetFindingHighScore(), stats().CurrentTargetFindingScore);
+        driver->TapObject("BottomBar/tabs/tabFinding");
+        ASSERT_TRUE(Until([&] { return session->sceneName() == meta::kNormalFindingHomeScene; }));
+    }
+
+    void ExpectEveryLevelAtThreeStars() {
+        std::vector<std::shared_ptr<data::LevelTitleInfo>> all = Titles<data::FindingGameTitleSetting>();
+        for (auto list : {Titles<data::BSFindingGameTitleSetting>(), Titles<data::DiffGameTitleSetting>(),
+                          Titles<data::PuzzleGameTitleSetting>()})
+            all.insert(all.end(), list.begin(), list.end());
+        for (const auto& t : all) EXPECT_EQ(t->heighestStar(), 3) << t->levelSceneName;
+    }
+};
+
+TEST_F(WholeGame, AFreshSavePlaysEveryLevelOfEveryModeByTouch) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // The first guide leads into the kitchen; the rest of the everyday rooms follow from the finish panel.
+    ASSERT_NO_FATAL_FAILURE(Guide().PlayFirstTutorial());
+    const auto rooms = FindingTitles(LevelType::Normal);
+    ASSERT_NO_FATAL_FAILURE(Play(*rooms.front()));
+    ASSERT_NO_FATAL_FAILURE(Next(*rooms.front()));
+    ASSERT_NO_FATAL_FAILURE(PlayOn(rooms, 1));
+    ASSERT_TRUE(Until([&] { return session->sceneName() == meta::kNormalFindingHomeScene; }));
+
+    // Home again, the day's sign-in greets the player and the next guide leads into its mode.
+    Guide().CloseSignIn();
+    ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[0]));
+    ASSERT_NO_FATAL_FAILURE(PlayOn(Titles<data::DiffGameTitleSetting>()));
+
+    // A close between two sittings, before the puzzle guide has begun: it begins on the next start.
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[1]));
+    const auto puzzles = Titles<data::PuzzleGameTitleSetting>();
+    ASSERT_NO_FATAL_FAILURE(PlayOn(puzzles));
+
+    ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[2]));
+    // The big maps, the game closed with the second one half found: it picks up where it was.
+    const auto maps = Titles<data::BSFindingGameTitleSetting>();
+    ASSERT_NO_FATAL_FAILURE(PlayOn({maps[0]}));
+    ASSERT_NO_FATAL_FAILURE(UntilLevel(*maps[1]));
+    ASSERT_NO_FATAL_FAILURE(Play(*maps[1], 0, 4));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    ASSERT_NO_FATAL_FAILURE(EnterFromCell(*maps[1]));
+    ASSERT_NO_FATAL_FAILURE(Play(*maps[1]));
+    ASSERT_NO_FATAL_FAILURE(Next(*maps[1]));
+    ASSERT_NO_FATAL_FAILURE(PlayOn(maps, 2));
+    for (data::TutorialType t : {data::TutorialType::FindingGame, data::TutorialType::DiffGame,
+                                 data::TutorialType::PuzzleGame, data::TutorialType::BSFindingGame})
+        EXPECT_TRUE(Guide().Finished(t));
+
+    // The key levels: each opened for its keys and a video; the game closed halfway through the first.
+    const auto keyLevels = FindingTitles(LevelType::MustVideo);
+    for (std::size_t i = 0; i < keyLevels.size(); ++i) {
+        const data::LevelTitleInfo& title = *keyLevels[i];
+        ASSERT_TRUE(UnlockKeyLevel(title)) << title.levelSceneName;
+        ASSERT_NO_FATAL_FAILURE(EnterFromCell(title));
+        if (i == 0) {
+            ASSERT_NO_FATAL_FAILURE(Play(title, 0, 3));
+            ASSERT_NO_FATAL_FAILURE(Restart());
+            ASSERT_NO_FATAL_FAILURE(EnterFromCell(title));
+        }
+        ASSERT_NO_FATAL_FAILURE(Play(title));
+        ASSERT_NO_FATAL_FAILURE(Next(title));
+    }
+
+    // The video levels: the first opens free from the list's header, the next for a video at the
+    // section's end; the first leads on to the second.
+    const auto videoLevels = FindingTitles(LevelType::RewardVideo);
+    ASSERT_NO_FATAL_FAILURE(GoHome(*videoLevels.front()));
+    driver->Tap(BringIntoView(*driver->Find("header/card/info/btnGetLevel")));
+    ASSERT_TRUE(Until([&] { return videoLevels[0]->unlocked(); }, 4));
+    driver->Wait(4);
+    auto& list = driver->Find("FindingList")->Require<meta::FindingGameTitleRootScript>();
+    driver->Tap(BringIntoView(list.RewardCell->object()));
+    driver->Wait(host::DesktopHost::kRewardSeconds + 0.5);
+    ASSERT_TRUE(videoLevels[1]->unlocked());
+    driver->Wait(2);
+    ASSERT_NO_FATAL_FAILURE(EnterFromCell(*videoLevels[0]));
+    ASSERT_NO_FATAL_FAILURE(PlayOn(videoLevels));
+
+    ASSERT_NO_FATAL_FAILURE(PlayTimedRound());
+    ExpectEveryLevelAtThreeStars();
+    EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
+}
+
+/// The same road, shorter, on a build without rewarded offers and on one whose videos never come: the first
+/// level of each mode, a key level and the video levels. Nothing waits for a video that does not come, and
+/// the dialogs say why a level stays shut.
+struct ShortRoadCase {
+    const char* name;
+    const char* settings;  // the player's host settings
+    bool offers;           // rewarded offers are shown
+};
+
+class ShortRoad : public WholeGame, public ::testing::WithParamInterface<ShortRoadCase> {
+protected:
+    ShortRoad() { player = Player::Returning; }
+
+    /// Plays the first level of a list to its end and goes home by the finish panel's other button.
+    void PlayFirst(const data::LevelTitleInfo& title) {
+        ASSERT_NO_FATAL_FAILURE(EnterFromCell(title));
+        ASSERT_NO_FATAL_FAILURE(Play(title));
+        const std::string scene = title.levelSceneName;
+        if (!GetParam().offers) {
+            driver->Wait(1);
+            EXPECT_FALSE(driver->Find("GetGameGift/window")) << "no end gift without offers: " << scene;
+        }
+        ASSERT_TRUE(FinishLevel(*driver, kFinishLeft, [&] { return session->sceneName() != scene; }))
+            << scene << " did not end";
+        EXPECT_EQ(title.star(), 3) << scene;
+        ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
+    }
+    /// No advertisement card is left on the screen, nor comes a while later.
+    void ExpectNoCard() {
+        driver->Wait(host::DesktopHost::kRewardSeconds + 1);
+        EXPECT_FALSE(driver->Find("HostCard")) << "a video card is waiting";
+        EXPECT_FALSE(driver->Find("MessagePanel/window")) << DialogText();
+    }
+};
+
+TEST_P(ShortRoad, TheFirstLevelsPlayAndTheShutOnesSayWhy) {
+    Write(data.path() / "host_settings.yaml", GetParam().settings);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    for (const auto& title :
+         {FindingTitles(LevelType::Normal).front(), Titles<data::BSFindingGameTitleSetting>().front(),
+          Titles<data::DiffGameTitleSetting>().front(), Titles<data::PuzzleGameTitleSetting>().front()})
+        ASSERT_NO_FATAL_FAILURE(PlayFirst(*title));
+
+    // A key level asks for its keys; the video that would open it is offered only with offers on, and
+    // when it is not ready the player is told so.
+    const auto& key = *FindingTitles(LevelType::MustVideo).front();
+    ASSERT_NO_FATAL_FAILURE(PressCell(key));
+    EXPECT_EQ(DialogText(), "这一关需要 3 把钥匙才能打开。");
+    ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+    if (GetParam().offers) {
+        ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+        EXPECT_EQ(DialogText(), "视频还没准备好，稍等一下再试试吧。");
+        ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+    }
+    ExpectNoCard();
+    EXPECT_FALSE(key.unlocked());
+
+    // The video levels: without offers the header offers nothing; with offers the free one opens and the
+    // next waits for a video that is not ready.
+    const auto videoLevels = FindingTitles(LevelType::RewardVideo);
+    engine::Object* header = driver->Find("header/card/info/btnGetLevel");
+    if (!GetParam().offers) {
+        EXPECT_FALSE(header) << "no offer, no button";
+    } else {
+        ASSERT_TRUE(header);
+        driver->Tap(BringIntoView(*header));
+        ASSERT_TRUE(Until([&] { return videoLevels[0]->unlocked(); }, 4));
+        driver->Wait(4);
+        auto& list = driver->Find("FindingList")->Require<meta::FindingGameTitleRootScript>();
+        driver->Tap(BringIntoView(list.RewardCell->object()));
+        ASSERT_TRUE(Until([&] { return driver->Find("MessagePanel/window/message") != nullptr; }, 2));
+        EXPECT_EQ(DialogText(), "视频还没准备好，稍等一下再试试吧。");
+        ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+        ExpectNoCard();
+        EXPECT_FALSE(videoLevels[1]->unlocked());
+        ASSERT_NO_FATAL_FAILURE(PlayFirst(*videoLevels[0]));
+    }
+    EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ShortRoad,
+                         ::testing::Values(ShortRoadCase{"OffersOff", "switches: {incentive_ad_2: false}\n", false},
+                                           ShortRoadCase{"NoVideoReady", "videosReady: false\n", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace app::testing

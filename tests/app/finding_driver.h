@@ -3,6 +3,7 @@
 // grants are closed, and the map is dragged towards an item that lies outside the view before it is tapped.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -44,6 +45,28 @@ public:
         driver_.Wait(0.6);
     }
 
+    /// A find that grants something (a hammer) shows its page a moment after the star has landed; a player
+    /// closes it before tapping on.
+    void AwaitPage() {
+        for (int i = 0; i < kPageFrames && !driver_.Find("GetItemPanel/window"); ++i) driver_.Frames(1);
+        if (!driver_.Find("GetItemPanel/window")) return;
+        // Its close button shows once the page has opened.
+        for (int i = 0; i < kPageOpenFrames && !driver_.Find("GetItemPanel/window/btnClose"); ++i) driver_.Frames(1);
+        ClosePages();
+    }
+
+    /// Runs frames while the camera still moves or zooms (a page closed, a pan or a zoom coming to rest):
+    /// a finger aims at what stands still.
+    void SettleCamera() {
+        engine::render::Camera* cam = modes::CameraController::cam(driver_.runtime());
+        if (!cam) return;
+        for (int i = 0; i < kSettleFrames; ++i) {
+            const glm::vec3 before{cam->object().WorldPosition(), cam->orthographicSize};
+            driver_.Frames(1);
+            if (glm::vec3{cam->object().WorldPosition(), cam->orthographicSize} == before) return;
+        }
+    }
+
     /// Where a world point is on the screen now.
     glm::vec2 OnScreen(glm::vec2 world) {
         engine::Runtime& rt = driver_.runtime();
@@ -56,6 +79,7 @@ public:
         const glm::vec2 centre = screen * 0.5f;
         for (int attempt = 0; attempt < kMaxPans; ++attempt) {
             ClosePages();
+            SettleCamera();
             const glm::vec2 at = OnScreen(item.WorldPosition());
             const bool inView = at.x > kEdge && at.x < screen.x - kEdge && at.y > kEdge && at.y < screen.y - kEdge;
             if (inView) try {
@@ -88,6 +112,7 @@ public:
             ASSERT_TRUE(item) << name;
             driver_.Tap(Reach(*item));
             driver_.Wait(kFindLandSeconds);
+            AwaitPage();
             EXPECT_TRUE(Found(root, name)) << name;
         }
     }
@@ -111,6 +136,10 @@ public:
 
 private:
     static constexpr int kMaxPans = 12;
+    static constexpr int kSettleFrames = 180;
+    /// Frames after a star has landed within which a grant's page opens.
+    static constexpr int kPageFrames = 60;
+    static constexpr int kPageOpenFrames = 300;
     static constexpr float kPanStep = 250;
     static constexpr int kPanMoves = 6;
     static constexpr float kEdge = 40;

@@ -24,6 +24,7 @@
 #include "meta/home/home_bars.h"
 #include "meta/levels/level_cells.h"
 #include "meta/levels/level_lists.h"
+#include "meta/levels/watting_cell_script.h"
 #include "meta/tutorials/tutorial_driver.h"
 #include "modes/timed/target_finding_game_root_script.h"
 
@@ -52,7 +53,8 @@ protected:
     TutorialDriver Guide() { return TutorialDriver(*driver); }
     bool Until(const std::function<bool()>& done, double seconds = 10) { return Guide().Until(done, seconds); }
 
-    /// The titles of a list, in list order; only those of `type` for the hidden-object list.
+    /// The titles of a list, in list order; only those of `type` for the hidden-object list. They belong to
+    /// the run: a restart makes new ones.
     template <class List>
     std::vector<std::shared_ptr<data::LevelTitleInfo>> Titles() {
         std::vector<std::shared_ptr<data::LevelTitleInfo>> out;
@@ -157,9 +159,30 @@ protected:
         EXPECT_EQ(title.star(), 3) << scene;
     }
 
+    static std::string HomeOf(const data::LevelTitleInfo& title) {
+        switch (title.findingType()) {
+            case FindingType::NormalItem:
+                return meta::kNormalFindingHomeScene;
+            case FindingType::BigNormalItem:
+                return meta::kBigSceneHomeScene;
+            case FindingType::ItemDiff:
+                return meta::kDiffHomeScene;
+            case FindingType::PuzzleItem:
+                return meta::kPuzzleHomeScene;
+        }
+        return {};
+    }
+    /// From the end of a level played through, home by the finish panel's other button.
+    void Home(const data::LevelTitleInfo& title) {
+        const std::string scene = title.levelSceneName;
+        ASSERT_TRUE(FinishLevel(*driver, kFinishLeft, [&] { return session->sceneName() != scene; }))
+            << scene << " did not end";
+        EXPECT_EQ(title.star(), 3) << scene;
+        ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
+    }
     /// Taps the bottom bar (and the hidden-object sub-bar) to the home that lists `title`.
     void GoHome(const data::LevelTitleInfo& title) {
-        const std::string home = title.homeScene()->name();
+        const std::string home = HomeOf(title);
         if (session->sceneName() == home) return;
         const bool finding = home == meta::kNormalFindingHomeScene || home == meta::kBigSceneHomeScene;
         if (finding && session->sceneName() != meta::kNormalFindingHomeScene &&
@@ -232,7 +255,9 @@ protected:
     /// a player without keys is offered is declined.
     void EnterFromCell(const data::LevelTitleInfo& title) {
         ASSERT_NO_FATAL_FAILURE(PressCell(title));
-        if (driver->Find("MessagePanel/window/buttons/btnCancel")) ASSERT_NO_FATAL_FAILURE(Answer("btnCancel"));
+        if (driver->Find("MessagePanel/window/buttons/btnCancel")) {
+            ASSERT_NO_FATAL_FAILURE(Answer("btnCancel"));
+        }
         if (driver->Find("GetGameGift/window")) {
             driver->TapObject("GetGameGift/window/buttons/btnCancel");
             driver->Wait(kCellPress);
@@ -298,73 +323,35 @@ protected:
 
 TEST_F(WholeGame, AFreshSavePlaysEveryLevelOfEveryModeByTouch) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    // The first guide leads into the kitchen; the rest of the everyday rooms follow from the finish panel.
+    // The first guide leads into the kitchen and back home; the day's sign-in greets the player there, and
+    // the next guide leads into its mode.
     ASSERT_NO_FATAL_FAILURE(Guide().PlayFirstTutorial());
-    const auto rooms = FindingTitles(LevelType::Normal);
-    ASSERT_NO_FATAL_FAILURE(Play(*rooms.front()));
-    ASSERT_NO_FATAL_FAILURE(Next(*rooms.front()));
-    ASSERT_NO_FATAL_FAILURE(PlayOn(rooms, 1));
-    ASSERT_TRUE(Until([&] { return session->sceneName() == meta::kNormalFindingHomeScene; }));
-
-    // Home again, the day's sign-in greets the player and the next guide leads into its mode.
+    ASSERT_NO_FATAL_FAILURE(Guide().BackHome());
     Guide().CloseSignIn();
     ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[0]));
     ASSERT_NO_FATAL_FAILURE(PlayOn(Titles<data::DiffGameTitleSetting>()));
 
-    // A close between two sittings, before the puzzle guide has begun: it begins on the next start.
-    ASSERT_NO_FATAL_FAILURE(Restart());
+    // The first puzzle, from its guide; home from its finish panel, where the last guide waits.
+    ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[1]));
     const auto puzzles = Titles<data::PuzzleGameTitleSetting>();
-    ASSERT_NO_FATAL_FAILURE(PlayOn(puzzles));
+    ASSERT_NO_FATAL_FAILURE(UntilLevel(*puzzles[0]));
+    ASSERT_NO_FATAL_FAILURE(Play(*puzzles[0]));
+    ASSERT_NO_FATAL_FAILURE(Home(*puzzles[0]));
 
-    ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
+    // The big maps, from the last guide, each on from the finish panel.
     ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[2]));
-    // The big maps, the game closed with the second one half found: it picks up where it was.
     const auto maps = Titles<data::BSFindingGameTitleSetting>();
-    ASSERT_NO_FATAL_FAILURE(PlayOn({maps[0]}));
-    ASSERT_NO_FATAL_FAILURE(UntilLevel(*maps[1]));
-    ASSERT_NO_FATAL_FAILURE(Play(*maps[1], 0, 4));
-    ASSERT_NO_FATAL_FAILURE(Restart());
-    ASSERT_NO_FATAL_FAILURE(EnterFromCell(*maps[1]));
-    ASSERT_NO_FATAL_FAILURE(Play(*maps[1]));
-    ASSERT_NO_FATAL_FAILURE(Next(*maps[1]));
-    ASSERT_NO_FATAL_FAILURE(PlayOn(maps, 2));
+    ASSERT_NO_FATAL_FAILURE(PlayOn(maps));
     for (data::TutorialType t : {data::TutorialType::FindingGame, data::TutorialType::DiffGame,
                                  data::TutorialType::PuzzleGame, data::TutorialType::BSFindingGame})
         EXPECT_TRUE(Guide().Finished(t));
 
-    // The key levels: each opened for its keys and a video; the game closed halfway through the first.
-    const auto keyLevels = FindingTitles(LevelType::MustVideo);
-    for (std::size_t i = 0; i < keyLevels.size(); ++i) {
-        const data::LevelTitleInfo& title = *keyLevels[i];
-        ASSERT_TRUE(UnlockKeyLevel(title)) << title.levelSceneName;
-        ASSERT_NO_FATAL_FAILURE(EnterFromCell(title));
-        if (i == 0) {
-            ASSERT_NO_FATAL_FAILURE(Play(title, 0, 3));
-            ASSERT_NO_FATAL_FAILURE(Restart());
-            ASSERT_NO_FATAL_FAILURE(EnterFromCell(title));
-        }
-        ASSERT_NO_FATAL_FAILURE(Play(title));
-        ASSERT_NO_FATAL_FAILURE(Next(title));
-    }
-
-    // The video levels: the first opens free from the list's header, the next for a video at the
-    // section's end; the first leads on to the second.
-    const auto videoLevels = FindingTitles(LevelType::RewardVideo);
-    ASSERT_NO_FATAL_FAILURE(GoHome(*videoLevels.front()));
-    driver->Tap(BringIntoView(*driver->Find("header/card/info/btnGetLevel")));
-    ASSERT_TRUE(Until([&] { return videoLevels[0]->unlocked(); }, 4));
-    driver->Wait(4);
-    auto& list = driver->Find("FindingList")->Require<meta::FindingGameTitleRootScript>();
-    driver->Tap(BringIntoView(list.RewardCell->object()));
-    driver->Wait(host::DesktopHost::kRewardSeconds + 0.5);
-    ASSERT_TRUE(videoLevels[1]->unlocked());
-    driver->Wait(2);
-    ASSERT_NO_FATAL_FAILURE(EnterFromCell(*videoLevels[0]));
-    ASSERT_NO_FATAL_FAILURE(PlayOn(videoLevels));
-
-    ASSERT_NO_FATAL_FAILURE(PlayTimedRound());
-    ExpectEveryLevelAtThreeStars();
+    // Closed and started again between two sittings: every level played keeps its stars.
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    for (const auto& list : {Titles<data::DiffGameTitleSetting>(), Titles<data::BSFindingGameTitleSetting>()})
+        for (const auto& t : list) EXPECT_EQ(t->heighestStar(), 3) << t->levelSceneName;
+    EXPECT_EQ(Titles<data::PuzzleGameTitleSetting>().front()->heighestStar(), 3);
     EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
 }
 

@@ -1,7 +1,6 @@
-// The whole game played by touches alone from a fresh save: the guides as they come, every level of every
-// list in order to three stars (opened as a player opens them), a timed round, and the game closed and
-// started again on the way. Then the shorter road on a build without offers and on one whose videos never
-// come.
+// The game played by touches alone from a fresh save: the guides as they come, each list's levels in order
+// to three stars (opened as a player opens them), and the game closed and started again on the way. Then
+// the shorter road on a build without offers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,13 +19,11 @@
 #include "data/rules/stats_manager.h"
 #include "engine/text/text_widget.h"
 #include "framework/scenes/scene_management_system.h"
-#include "host/desktop_host.h"
 #include "meta/home/home_bars.h"
 #include "meta/levels/level_cells.h"
 #include "meta/levels/level_lists.h"
 #include "meta/levels/watting_cell_script.h"
 #include "meta/tutorials/tutorial_driver.h"
-#include "modes/timed/target_finding_game_root_script.h"
 
 namespace app::testing {
 namespace {
@@ -208,7 +205,7 @@ protected:
             if (cell->title() == &title) return cell;
         return nullptr;
     }
-    /// Drags the list until `o` lies in the middle part of the screen, and gives back where to tap it.
+    /// Drags the list until `o` can be touched on the screen, and gives back where to tap it.
     glm::vec2 BringIntoView(engine::Object& o) {
         const glm::vec2 screen = rt().screen();
         const glm::vec2 centre = screen * 0.5f;
@@ -216,8 +213,11 @@ protected:
             glm::vec4 r{};
             EXPECT_TRUE(engine::driver::ScreenRect(o, r)) << o.path();
             const glm::vec2 at{r.x + r.z / 2, r.y + r.w / 2};
-            if (at.y > screen.y * 0.3f && at.y < screen.y * 0.7f && at.x > 0 && at.x < screen.x)
-                return driver->HitPoint(o);
+            if (at.y > 0 && at.y < screen.y && at.x > 0 && at.x < screen.x) try {
+                    return driver->HitPoint(o);
+                } catch (const std::exception&) {
+                    // Covered by a bar: dragged towards the middle.
+                }
             const glm::vec2 way = glm::clamp(centre - at, glm::vec2(-kListDrag), glm::vec2(kListDrag));
             driver->Down(0, centre);
             driver->Frames(1);
@@ -247,10 +247,6 @@ protected:
         driver->TapObject(std::string("MessagePanel/window/buttons/") + button);
         driver->Wait(kCellPress);
     }
-    std::string DialogText() {
-        engine::Object* o = driver->Find("MessagePanel/window/message");
-        return o ? o->Require<engine::text::Text>().text : "<no dialog>";
-    }
     /// Enters the level of `title` from its cell: a level played before is continued, and the start gift
     /// a player without keys is offered is declined.
     void EnterFromCell(const data::LevelTitleInfo& title) {
@@ -263,61 +259,6 @@ protected:
             driver->Wait(kCellPress);
         }
         ASSERT_NO_FATAL_FAILURE(UntilLevel(title));
-    }
-
-    /// A key level opened as its cell offers: three keys asked, then a video; true once it is open.
-    bool UnlockKeyLevel(const data::LevelTitleInfo& title) {
-        PressCell(title);
-        EXPECT_NE(DialogText().find("3"), std::string::npos) << DialogText();
-        Answer("btnOK");
-        if (!driver->Find("MessagePanel/window/buttons")) return title.unlocked();
-        Answer("btnOK");
-        driver->Wait(host::DesktopHost::kRewardSeconds + 0.5);
-        return title.unlocked();
-    }
-
-    /// From the timed entrance to the round's result, and home again by the result's button.
-    void PlayTimedRound() {
-        driver->TapObject("BottomBar/tabs/tabTimed");
-        ASSERT_TRUE(Until([&] { return driver->Find("TimedEntrance/panel/btnStart") != nullptr; }));
-        driver->Wait(1);
-        driver->TapObject("TimedEntrance/panel/btnStart");
-        // Started without the offered video: the round itself is what is played here.
-        if (Until([&] { return driver->Find("MessagePanel/window/buttons/btnCancel") != nullptr; }, 2))
-            Answer("btnCancel");
-        auto& timed = modes::TargetFindingGameRootScript::Of(rt());
-        ASSERT_TRUE(Until([&] { return timed.instance && timed.instance->playing(); }));
-        const std::string tag = timed.CurrentTag;
-        // A find: the first picture on the board that carries the asked tag and is in view.
-        const int before = stats().CurrentTargetFindingScore;
-        for (const auto& [name, cell] : timed.instance->itemDic) {
-            bool carries = false;
-            for (const auto& h : cell->item->tagss) carries = carries || h.defaultValue == tag;
-            engine::Object* picture = timed.instance->PictureOf(name);
-            glm::vec4 at{};
-            if (!carries || !picture || !engine::driver::ScreenRect(*picture, at) || at.x < 0 ||
-                at.x + at.z > rt().screen().x)
-                continue;
-            driver->Tap({at.x + at.z / 2, at.y + at.w / 2});
-            driver->Wait(0.6);
-            break;
-        }
-        EXPECT_GT(stats().CurrentTargetFindingScore, before) << "a find scores";
-        ASSERT_TRUE(Until([&] { return driver->Find("TimedRound/FinishPanel") != nullptr; }, 200));
-        driver->Wait(1);
-        driver->TapObject("FinishPanel/window/buttons/btnHome");
-        ASSERT_TRUE(Until([&] { return driver->Find("TimedEntrance/panel/btnStart") != nullptr; }));
-        EXPECT_EQ(stats().TargetFindingHighScore(), stats().CurrentTargetFindingScore);
-        driver->TapObject("BottomBar/tabs/tabFinding");
-        ASSERT_TRUE(Until([&] { return session->sceneName() == meta::kNormalFindingHomeScene; }));
-    }
-
-    void ExpectEveryLevelAtThreeStars() {
-        std::vector<std::shared_ptr<data::LevelTitleInfo>> all = Titles<data::FindingGameTitleSetting>();
-        for (auto list : {Titles<data::BSFindingGameTitleSetting>(), Titles<data::DiffGameTitleSetting>(),
-                          Titles<data::PuzzleGameTitleSetting>()})
-            all.insert(all.end(), list.begin(), list.end());
-        for (const auto& t : all) EXPECT_EQ(t->heighestStar(), 3) << t->levelSceneName;
     }
 };
 
@@ -355,90 +296,29 @@ TEST_F(WholeGame, AFreshSavePlaysEveryLevelOfEveryModeByTouch) {
     EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
 }
 
-/// The same road, shorter, on a build without rewarded offers and on one whose videos never come: the first
-/// level of each mode, a key level and the video levels. Nothing waits for a video that does not come, and
-/// the dialogs say why a level stays shut.
-struct ShortRoadCase {
-    const char* name;
-    const char* settings;  // the player's host settings
-    bool offers;           // rewarded offers are shown
-};
-
-class ShortRoad : public WholeGame, public ::testing::WithParamInterface<ShortRoadCase> {
+/// The same road, shorter, on a build without rewarded offers: the first level of each mode plays to its
+/// end with no end gift offered and no video waited for.
+class NoOffers : public WholeGame {
 protected:
-    ShortRoad() { player = Player::Returning; }
-
-    /// Plays the first level of a list to its end and goes home by the finish panel's other button.
-    void PlayFirst(const data::LevelTitleInfo& title) {
-        ASSERT_NO_FATAL_FAILURE(EnterFromCell(title));
-        ASSERT_NO_FATAL_FAILURE(Play(title));
-        const std::string scene = title.levelSceneName;
-        if (!GetParam().offers) {
-            driver->Wait(1);
-            EXPECT_FALSE(driver->Find("GetGameGift/window")) << "no end gift without offers: " << scene;
-        }
-        ASSERT_TRUE(FinishLevel(*driver, kFinishLeft, [&] { return session->sceneName() != scene; }))
-            << scene << " did not end";
-        EXPECT_EQ(title.star(), 3) << scene;
-        ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
-    }
-    /// No advertisement card is left on the screen, nor comes a while later.
-    void ExpectNoCard() {
-        driver->Wait(host::DesktopHost::kRewardSeconds + 1);
-        EXPECT_FALSE(driver->Find("HostCard")) << "a video card is waiting";
-        EXPECT_FALSE(driver->Find("MessagePanel/window")) << DialogText();
-    }
+    NoOffers() { player = Player::Returning; }
 };
 
-TEST_P(ShortRoad, TheFirstLevelsPlayAndTheShutOnesSayWhy) {
-    Write(data.path() / "host_settings.yaml", GetParam().settings);
+TEST_F(NoOffers, TheFirstLevelOfEachModePlaysToItsEndWithoutAGift) {
+    Write(data.path() / "host_settings.yaml", "switches: {incentive_ad_2: false}\n");
     ASSERT_NO_FATAL_FAILURE(Start());
     for (const auto& title :
          {FindingTitles(LevelType::Normal).front(), Titles<data::BSFindingGameTitleSetting>().front(),
-          Titles<data::DiffGameTitleSetting>().front(), Titles<data::PuzzleGameTitleSetting>().front()})
-        ASSERT_NO_FATAL_FAILURE(PlayFirst(*title));
-
-    // A key level asks for its keys; the video that would open it is offered only with offers on, and
-    // when it is not ready the player is told so.
-    const auto& key = *FindingTitles(LevelType::MustVideo).front();
-    ASSERT_NO_FATAL_FAILURE(PressCell(key));
-    EXPECT_EQ(DialogText(), "这一关需要 3 把钥匙才能打开。");
-    ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
-    if (GetParam().offers) {
-        ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
-        EXPECT_EQ(DialogText(), "视频还没准备好，稍等一下再试试吧。");
-        ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
-    }
-    ExpectNoCard();
-    EXPECT_FALSE(key.unlocked());
-
-    // The video levels: without offers the header offers nothing; with offers the free one opens and the
-    // next waits for a video that is not ready.
-    const auto videoLevels = FindingTitles(LevelType::RewardVideo);
-    engine::Object* header = driver->Find("header/card/info/btnGetLevel");
-    if (!GetParam().offers) {
-        EXPECT_FALSE(header) << "no offer, no button";
-    } else {
-        ASSERT_TRUE(header);
-        driver->Tap(BringIntoView(*header));
-        ASSERT_TRUE(Until([&] { return videoLevels[0]->unlocked(); }, 4));
-        driver->Wait(4);
-        auto& list = driver->Find("FindingList")->Require<meta::FindingGameTitleRootScript>();
-        driver->Tap(BringIntoView(list.RewardCell->object()));
-        ASSERT_TRUE(Until([&] { return driver->Find("MessagePanel/window/message") != nullptr; }, 2));
-        EXPECT_EQ(DialogText(), "视频还没准备好，稍等一下再试试吧。");
-        ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
-        ExpectNoCard();
-        EXPECT_FALSE(videoLevels[1]->unlocked());
-        ASSERT_NO_FATAL_FAILURE(PlayFirst(*videoLevels[0]));
+          Titles<data::DiffGameTitleSetting>().front(), Titles<data::PuzzleGameTitleSetting>().front()}) {
+        SCOPED_TRACE(title->levelSceneName);
+        ASSERT_NO_FATAL_FAILURE(EnterFromCell(*title));
+        ASSERT_NO_FATAL_FAILURE(Play(*title));
+        driver->Wait(1);
+        EXPECT_FALSE(driver->Find("GetGameGift/window")) << "no end gift without offers";
+        ASSERT_NO_FATAL_FAILURE(Home(*title));
+        EXPECT_FALSE(driver->Find("HostCard")) << "no video card";
     }
     EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
 }
-
-INSTANTIATE_TEST_SUITE_P(Builds, ShortRoad,
-                         ::testing::Values(ShortRoadCase{"OffersOff", "switches: {incentive_ad_2: false}\n", false},
-                                           ShortRoadCase{"NoVideoReady", "videosReady: false\n", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace app::testing

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Starts the game in a real window on a virtual display, agrees to the start panel's privacy consent, clicks
-the home screen's settings button with the real mouse and checks on the window's own picture that the
-settings panel dimmed the screen behind it. Needs Xvfb, xdotool and ImageMagick."""
+"""Starts the game in a real window on a virtual display as a new player, agrees to the start panel's privacy
+consent and, with the real mouse, follows the first guide's hand into the first level. It checks that the
+window's own picture changed and that the game reported the level's start to the host's local log. Needs
+Xvfb, xdotool and ImageMagick."""
 import os
 import pathlib
 import subprocess
@@ -13,21 +14,22 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 GAME = ROOT / "build" / "release" / "findling"
 DISPLAY = ":77"
 SIZE = (540, 960)
-# The start panel's agree button and the home's settings button in 720x1280 layout pixels, scaled to the
-# window.
+# The start panel's agree button and the first level's cell (where the first guide points) in 720x1280
+# layout pixels, scaled to the window.
 AGREE = (360 * SIZE[0] / 720, 929 * SIZE[1] / 1280)
-BUTTON = (658 * SIZE[0] / 720, 60 * SIZE[1] / 1280)
+FIRST_CELL = (188 * SIZE[0] / 720, 667 * SIZE[1] / 1280)
+# What the host's report log holds once the first hidden-object level has started.
+LEVEL_STARTED = '"OnLevelStart","b_0"'
 
 
 def run(*args, **kw):
     return subprocess.run(args, check=True, capture_output=True, text=True, **kw).stdout
 
 
-def brightness(png, x, y, r=20):
-    """Mean brightness (0-255) over a square around (x, y) of a picture."""
-    out = run("convert", png, "-crop", f"{2*r}x{2*r}+{int(x-r)}+{int(y-r)}", "-colorspace", "Gray", "-resize",
-              "1x1!", "-format", "%[fx:int(255*r)]", "info:")
-    return int(out)
+def difference(a, b):
+    """How much two pictures differ: the mean absolute difference of their pixels, 0-255."""
+    out = subprocess.run(["compare", "-metric", "MAE", a, b, "null:"], capture_output=True, text=True).stderr
+    return float(out.split("(")[1].split(")")[0]) * 255
 
 
 def click(win, at, env):
@@ -52,19 +54,20 @@ def main():
             time.sleep(5)  # start-up and the first scene
             shots = pathlib.Path(data)
             click(win, AGREE, env)
-            time.sleep(1)
-            run("import", "-window", win, str(shots / "before.png"), env=env)
-            click(win, BUTTON, env)
-            time.sleep(1)
-            run("import", "-window", win, str(shots / "after.png"), env=env)
-            before = brightness(str(shots / "before.png"), *BUTTON)
-            after = brightness(str(shots / "after.png"), *BUTTON)
-            print(f"window check: brightness at the button {before} before the click, {after} after")
+            time.sleep(1.5)
+            run("import", "-window", win, str(shots / "home.png"), env=env)
+            click(win, FIRST_CELL, env)
+            time.sleep(4)  # the level is built and its opening zoom plays
+            run("import", "-window", win, str(shots / "level.png"), env=env)
+            changed = difference(str(shots / "home.png"), str(shots / "level.png"))
+            reports = shots / "host_reports.log"
+            started = reports.exists() and LEVEL_STARTED in reports.read_text()
+            print(f"window check: the picture changed by {changed:.1f} of 255; level start reported: {started}")
             if game.poll() is not None:
                 print("window check: the game ended early:", game.stderr.read())
                 return 1
-            if before - after < 20:
-                print("window check: the click did not open the settings panel")
+            if changed < 8 or not started:
+                print("window check: the click on the first level's cell did not open the level")
                 return 1
     finally:
         if game and game.poll() is None:

@@ -2,15 +2,18 @@
 // A dimming colour over its whole rectangle with holes cut in it (a tutorial pointing at one button).
 // Holes are rectangles or circles given in screen pixels or in world units; the dim is drawn as
 // triangles around them. Touches inside a hole pass through to what is beneath; elsewhere the layer
-// takes them (and so blocks them). Holes should not overlap one another.
+// takes them and handles their clicks itself, so they neither reach what is beneath nor rise to an
+// ancestor (a tutorial's step that holds the layer must not be pressed through its dim). Holes should not
+// overlap one another.
 #include <utility>
 #include <vector>
 
+#include "engine/input/pointer_events.h"
 #include "engine/ui/graphic.h"
 
 namespace engine::ui {
 
-class DimLayer : public Graphic {
+class DimLayer : public Graphic, public input::PointerClickHandler {
 public:
     enum class Shape { Rect, Circle };
     enum class Space { Screen, World };
@@ -53,6 +56,8 @@ public:
             .Field("holes", &DimLayer::holes)
             .Field("circleSegments", &DimLayer::circleSegments);
     }
+
+    void OnPointerClick(input::PointerEvent& e) override { e.used = true; }
 
 protected:
     void PopulateMesh(UiMesh& mesh, const Affine& localToScreen) const override;

@@ -182,5 +182,22 @@ TEST(UiDimLayer, HolesLetTouchesThroughAndAreLeftUndrawn) {
     EXPECT_NEAR(mesh.Area(), 720 * 1280 - circle - 60 * 20, 1);
 }
 
+// A tutorial's dim hangs under the step it spotlights: a tap on the dim must not rise to that step.
+TEST(UiDimLayer, ATapOnTheDimDoesNotRiseToTheButtonThatHoldsIt) {
+    UiFixture ui;
+    Clicks step;
+    Button& button = MakeButton(ui, *ui.canvasObject, "step", {0, 200}, {200, 200}, step);
+    Object& dimObject = ui.Widget(button.object(), "dim", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {4000, 4000});
+    auto& dim = dimObject.Add<DimLayer>();
+    ui.Frame();
+    const glm::vec2 centre = ui.Px({0, 200});
+    dim.AddScreenCircle(centre, 80);
+
+    ui.Tap(centre);                      // through the hole, on the step
+    ui.Tap(centre + glm::vec2(0, 300));  // on the dim, far from the step
+    ui.Tap(centre + glm::vec2(90, 90));  // on the dim, over the step's corner
+    EXPECT_EQ(step.count, 1);
+}
+
 }  // namespace
 }  // namespace engine::ui

@@ -149,9 +149,16 @@ protected:
         }
     }
     /// From the end of a level played through, on by the finish panel's next button.
-    void Next(const data::LevelTitleInfo& title) {
+    void Next(const data::LevelTitleInfo& title) { Leave(title, kFinishNext); }
+    /// From the end of a level played through, home by the finish panel's other button.
+    void Home(const data::LevelTitleInfo& title) {
+        ASSERT_NO_FATAL_FAILURE(Leave(title, kFinishLeft));
+        ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
+    }
+    /// Leaves a level played through, at three stars, by a button of its finish panel.
+    void Leave(const data::LevelTitleInfo& title, const char* button) {
         const std::string scene = title.levelSceneName;
-        ASSERT_TRUE(FinishLevel(*driver, kFinishNext, [&] { return session->sceneName() != scene; }))
+        ASSERT_TRUE(FinishLevel(*driver, button, [&] { return session->sceneName() != scene; }))
             << scene << " did not end";
         EXPECT_EQ(title.star(), 3) << scene;
     }
@@ -168,14 +175,6 @@ protected:
                 return meta::kPuzzleHomeScene;
         }
         return {};
-    }
-    /// From the end of a level played through, home by the finish panel's other button.
-    void Home(const data::LevelTitleInfo& title) {
-        const std::string scene = title.levelSceneName;
-        ASSERT_TRUE(FinishLevel(*driver, kFinishLeft, [&] { return session->sceneName() != scene; }))
-            << scene << " did not end";
-        EXPECT_EQ(title.star(), 3) << scene;
-        ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
     }
     /// Taps the bottom bar (and the hidden-object sub-bar) to the home that lists `title`.
     void GoHome(const data::LevelTitleInfo& title) {

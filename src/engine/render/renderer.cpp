@@ -152,6 +152,11 @@ void Renderer::UploadFromSources(const DrawList& list) {
     std::unordered_map<const Texture*, int> wanted;
     for (const Batch& b : list.batches()) {
         if (!b.texture || !b.texture->source() || b.indexCount == 0) continue;
+        // Uploaded whole already: nothing can be finer, so the batch's vertices need not be measured.
+        if (NativeTexture* n = OwnUpload(*b.texture); n && n->halvings == 0) {
+            n->lastDrawn = frame_;
+            continue;
+        }
         const int halvings = HalvingsFor(list, b, *b.texture);
         auto [it, fresh] = wanted.emplace(b.texture, halvings);
         if (!fresh) it->second = std::min(it->second, halvings);

@@ -16,6 +16,7 @@
 #include "framework/scenes/scene_management_system.h"
 #include "modes/puzzle/puzzle_game_root_script.h"
 #include "modes/puzzle/puzzle_items.h"
+#include "modes/puzzle/puzzle_target_list.h"
 #include "support/temp_dir.h"
 
 namespace app::testing {
@@ -154,6 +155,36 @@ TEST_F(PuzzleRun, ChangesSurviveTheBackgroundAndAClose) {
     EXPECT_EQ(driver->Find("tree_leaves"), nullptr) << "the leaves were tapped away";
     EXPECT_EQ(driver->Find("shed_door"), nullptr) << "the shed is open";
     EXPECT_NE(driver->Find("shovel"), nullptr);
+}
+
+// A tap on the cell of a target not yet found offers its hint, and the offer stays until the next release
+// of the finger; a tap on its key button is such a release, and pays one key for the hint.
+TEST_F(PuzzleRun, ACellOffersItsHintUntilTheNextRelease) {
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    Enter("Main_花园早晨");
+    engine::Object* listObject = driver->Find("PuzzleGame_FindingItemScrollView");
+    ASSERT_NE(listObject, nullptr);
+    auto& cell = *listObject->Require<modes::PuzzleGameItemScrollViewInitScript>().cellScripts().at(1);
+    auto& stats = data::StatsManager::Of(session->runtime());
+    const int keys = stats.GetItemCount(data::ItemType::Key);
+    ASSERT_GT(keys, 0);
+
+    driver->Tap(driver->HitPoint(cell.object()));
+    driver->Wait(1);
+    EXPECT_TRUE(cell.TipButton->object().activeInHierarchy()) << "with keys held, the key offer shows and stays";
+    EXPECT_FALSE(cell.AdButton->object().activeInHierarchy());
+    driver->Tap({360, 70});  // the star bar, which takes no taps
+    driver->Frames(2);
+    EXPECT_FALSE(cell.TipButton->object().activeInHierarchy()) << "the next release anywhere closes it";
+    EXPECT_EQ(stats.GetItemCount(data::ItemType::Key), keys);
+
+    driver->Tap(driver->HitPoint(cell.object()));
+    driver->Frames(2);
+    driver->Tap(driver->HitPoint(cell.TipButton->object()));
+    driver->Frames(2);
+    EXPECT_FALSE(cell.TipButton->object().activeInHierarchy());
+    EXPECT_EQ(stats.GetItemCount(data::ItemType::Key), keys - 1);
 }
 
 // Grandpa's boat sails in once the lighthouse is lit, and the level holds on to the player while it does.

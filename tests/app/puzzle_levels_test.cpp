@@ -13,6 +13,7 @@
 #include "engine/input/desktop_input.h"
 #include "engine/render/camera.h"
 #include "engine/text/text_widget.h"
+#include "engine/ui/button.h"
 #include "framework/scenes/scene_management_system.h"
 #include "modes/puzzle/puzzle_game_root_script.h"
 #include "modes/puzzle/puzzle_items.h"

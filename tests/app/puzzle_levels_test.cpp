@@ -188,6 +188,21 @@ TEST_F(PuzzleRun, ACellOffersItsHintUntilTheNextRelease) {
     EXPECT_EQ(stats.GetItemCount(data::ItemType::Key), keys - 1);
 }
 
+// The small bubble of a chat point that has something to say stands on that point (the dog in the garden),
+// bobbing there, wherever the point is in the picture.
+TEST_F(PuzzleRun, AChatBubbleStandsOnItsPoint) {
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    Enter("Main_花园早晨");
+    engine::Object* point = driver->Find("dog_says");
+    ASSERT_NE(point, nullptr);
+    engine::Object* bubble = nullptr;
+    for (int i = 0; i < 60 * 30 && !(bubble = driver->Find("SmallBubble")); ++i) driver->Frames(1);
+    ASSERT_NE(bubble, nullptr) << "the dog's bubble never showed";
+    driver->Wait(0.3);
+    EXPECT_LT(glm::distance(bubble->WorldPosition(), point->WorldPosition()), 0.01f);
+}
+
 // Grandpa's boat sails in once the lighthouse is lit, and the level holds on to the player while it does.
 // A run closed in the middle of that brings the boat in on the next start, and the level lets go again.
 TEST_F(PuzzleRun, TheBoatCutShortByACloseComesInOnTheNextStart) {

@@ -206,7 +206,8 @@ def route_shop(g, stop):
     stop("shop")
     g.tap("btnTurntable")
     stop("turntable")
-    g.tap("btnStartRotate", settle=8)
+    # The wheel turns for its rotateSpeed (15 s), rests a moment, then pays out.
+    g.tap("btnStartRotate", settle=20)
     stop("turntable_prize")
 
 
@@ -294,7 +295,7 @@ def route_ads(g, stop):
     agree(g)
     g.enter("Main_厨房", settle=3)
     # Forty seconds without a touch bring the interstitial's countdown.
-    g.wait_for("InterAdPanel/window", seconds=60, touchable=False)
+    g.wait_for("InterAdPanel/card/window", seconds=60, step=1, touchable=False)
     g.wait(0.5)
     stop("interstitial")
 

@@ -209,6 +209,9 @@ def route_shop(g, stop):
     # The wheel turns for its rotateSpeed (15 s), rests a moment, then pays out.
     g.tap("btnStartRotate", settle=20)
     stop("turntable_prize")
+    # Once the free spin is used, the wheel offers another for a video.
+    g.tap("GetItemPanel/window/btnClose")
+    stop("turntable_video")
 
 
 def route_eggs(g, stop):

@@ -206,8 +206,12 @@ def route_shop(g, stop):
     stop("shop")
     g.tap("btnTurntable")
     stop("turntable")
-    g.tap("btnStartRotate", settle=8)
+    # The wheel turns for its rotateSpeed (15 s), rests a moment, then pays out.
+    g.tap("btnStartRotate", settle=20)
     stop("turntable_prize")
+    # Once the free spin is used, the wheel offers another for a video.
+    g.tap("GetItemPanel/window/btnClose")
+    stop("turntable_video")
 
 
 def route_eggs(g, stop):

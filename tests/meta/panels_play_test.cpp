@@ -182,12 +182,14 @@ TEST_F(PanelRun, TheHammerPastFiftyRestartsTheBarOnceAndPaysEachMilestoneOnce) {
         Tap(egg, 0.3);
         Tap(egg, 0.3);
         Tap(egg, 1.2);
-        while (Shows("GetItemPanel/window")) CloseItemsPage();
+        int pages = 0;
+        for (; Shows("GetItemPanel/window"); ++pages) CloseItemsPage();
+        return pages;
     };
     breakEgg(0);
     EXPECT_EQ(stats().GetCollectionProgress(), 50);
     driver->Wait(1.5);  // the last milestone shows and becomes tappable
-    breakEgg(1);
+    EXPECT_EQ(breakEgg(1), 1 + 3) << "the egg's prize and milestones 2, 3 and 4, each on its own page";
     driver->Wait(1.5);  // the bar runs back to empty
     while (Shows("GetItemPanel/window")) CloseItemsPage();
     EXPECT_EQ(stats().GetCollectionProgress(), 1) << "the hammer that passed fifty counts in the new bar";

@@ -71,8 +71,8 @@ void ItemProgress::AnimShowItem() {
     engine::Sequence seq = tweens.MakeSequence(lifetime());
     if (engine::Object* lock = ObjectOf(itemLockIconRect)) {
         for (int swing = 0; swing < 2; ++swing) {
-            seq.Append(tweens.Rotate(*lock, kLockSwingDegrees, kLockSwingLeg));
-            seq.Append(tweens.Rotate(*lock, 0, kLockSwingLeg));
+            seq.Append(tweens.Rotate(*lock, kLockSwingDegrees, kLockSwingLeg).SetEase(engine::Ease::Linear));
+            seq.Append(tweens.Rotate(*lock, 0, kLockSwingLeg).SetEase(engine::Ease::Linear));
         }
         seq.Insert(4 * kLockSwingLeg, tweens.Scale(*lock, 0.f, kPopSeconds).SetEase(engine::Ease::InBack));
     }
@@ -91,8 +91,8 @@ void ItemProgress::StartWiggle() {
     engine::Object& icon = item->ChildAt(0);
     auto& tweens = engine::Tweens::Of(runtime());
     engine::Sequence seq = tweens.MakeSequence(lifetime());
-    seq.Append(tweens.Rotate(icon, kWiggleDegrees, kWiggleLeg));
-    seq.Append(tweens.Rotate(icon, 0, kWiggleLeg));
+    seq.Append(tweens.Rotate(icon, kWiggleDegrees, kWiggleLeg).SetEase(engine::Ease::Linear));
+    seq.Append(tweens.Rotate(icon, 0, kWiggleLeg).SetEase(engine::Ease::Linear));
     seq.AppendInterval(kWigglePeriod - 2 * kWiggleLeg);
     seq.SetLoops(-1);
     wiggle_ = seq;

@@ -271,15 +271,15 @@ void LuckyHammerPanelScript::RestartBar() {
     const int overflow = stats.GetCollectionProgress() - MaxCollectionCount;
     // The book-keeping happens at once, so nothing that follows (another hammer, a tap on a milestone
     // during the bar's run) can pay a milestone twice; only the bar's run back to empty takes its time.
-    std::vector<data::GetItemInfo> unclaimed;
+    // Each unclaimed milestone pays as its own claim would, one items page each.
+    std::vector<std::vector<data::GetItemInfo>> unclaimed;
     for (int k = 0; k < kMilestoneCount; ++k)
-        if (!stats.ProgressIsCollected(k))
-            for (const data::GetItemInfo& line : MilestoneReward(k)) unclaimed.push_back(line);
+        if (!stats.ProgressIsCollected(k)) unclaimed.push_back(MilestoneReward(k));
     for (auto& milestone : itemsProgress)
         if (auto* m = milestone.get()) m->Lock();
     stats.ResetCollectionProgress();
     stats.AddCollectionProgress(overflow);
-    if (!unclaimed.empty()) stats.AddItem(kPosition, true, unclaimed);
+    for (const auto& reward : unclaimed) stats.AddItem(kPosition, true, reward);
 
     SetShown(endProgressMask.get(), false);
     engine::Ref<LuckyHammerPanelScript> self(this);

@@ -76,7 +76,7 @@ void LuckyItem::ShowPrize(const data::GetItemInfo& prize) {
 void LuckyItem::HidePreview(float seconds) {
     if (!isShowPreview || !eggMask) return;
     engine::Ref<LuckyItem> self(this);
-    engine::Tweens::Of(runtime()).Fade(*eggMask, 1, seconds).OnComplete([self] {
+    engine::Tweens::Of(runtime()).Fade(*eggMask, 1, seconds).SetEase(engine::Ease::Linear).OnComplete([self] {
         if (auto* egg = self.get()) SetShown(egg->previewEgg.get(), false);
     });
 }
@@ -92,7 +92,8 @@ engine::Tween LuckyItem::Jump() {
     // Neighbours lean opposite ways, so a moving crowd of eggs looks like it waddles.
     const float tilt = object().siblingIndex() % 2 == 0 ? kJumpTilt : -kJumpTilt;
     engine::Sequence seq = tweens.MakeSequence(lifetime());
-    seq.Append(tweens.Jump(body, body.local().position, kJumpHeight, 2, kJumpSeconds));
+    seq.Append(tweens.Jump(body, body.local().position, kJumpHeight, kJumpsPerLoop,
+                           kJumpSeconds * static_cast<float>(kJumpsPerLoop)));
     seq.Insert(0, tweens.Rotate(body, tilt, kJumpSeconds / 2));
     seq.Insert(kJumpSeconds / 2, tweens.Rotate(body, 0, kJumpSeconds / 2));
     seq.Insert(kJumpSeconds, tweens.Rotate(body, -tilt, kJumpSeconds / 2));
@@ -109,15 +110,18 @@ void LuckyItem::MoveToTargetPosi(glm::vec2 target) {
     eggJumpSeq.Kill(true);
     eggJumpSeq = Jump();
     engine::Ref<LuckyItem> self(this);
-    moveTwnr = engine::Tweens::Of(runtime()).MoveAnchored(*rect, target, seconds).OnComplete([self] {
-        if (auto* egg = self.get()) {
-            egg->eggJumpSeq.Kill();
-            if (egg->rootRectTrans) {
-                egg->rootRectTrans->object().SetRotation(0);
-                egg->rootRectTrans->object().SetLocalPosition({0, 0});
-            }
-        }
-    });
+    moveTwnr = engine::Tweens::Of(runtime())
+                   .MoveAnchored(*rect, target, seconds)
+                   .SetEase(engine::Ease::Linear)
+                   .OnComplete([self] {
+                       if (auto* egg = self.get()) {
+                           egg->eggJumpSeq.Kill();
+                           if (egg->rootRectTrans) {
+                               egg->rootRectTrans->object().SetRotation(0);
+                               egg->rootRectTrans->object().SetLocalPosition({0, 0});
+                           }
+                       }
+                   });
 }
 
 void LuckyItem::Shake(std::function<void()> then) {
@@ -129,9 +133,9 @@ void LuckyItem::Shake(std::function<void()> then) {
     auto& tweens = engine::Tweens::Of(runtime());
     eggShakeSeq.Kill(true);
     engine::Sequence seq = tweens.MakeSequence(lifetime());
-    seq.Append(tweens.Rotate(body, -kShakeDegrees, 0.05f));
-    seq.Append(tweens.Rotate(body, kShakeDegrees, 0.1f));
-    seq.Append(tweens.Rotate(body, 0, 0.05f));
+    seq.Append(tweens.Rotate(body, -kShakeDegrees, kShakeLeg).SetEase(engine::Ease::Linear));
+    seq.Append(tweens.Rotate(body, kShakeDegrees, 2 * kShakeLeg).SetEase(engine::Ease::Linear));
+    seq.Append(tweens.Rotate(body, 0, kShakeLeg).SetEase(engine::Ease::Linear));
     if (then) seq.AppendCallback(std::move(then));
     eggShakeSeq = seq;
 }

@@ -34,8 +34,12 @@ public:
     /// Taps that break an egg.
     static constexpr int kBroken = 3;
     static constexpr float kShakeDegrees = 8;
+    /// The shake's outer legs; the swing across takes two.
+    static constexpr float kShakeLeg = 0.05f;
     static constexpr float kJumpHeight = 15;
+    /// One hop; a loop of the jump is this many hops, with one lean each way.
     static constexpr float kJumpSeconds = 0.3f;
+    static constexpr int kJumpsPerLoop = 2;
     static constexpr float kJumpTilt = 4;
     static constexpr float kPrizePopSeconds = 0.35f;
     static constexpr float kPreviewCount = 3;

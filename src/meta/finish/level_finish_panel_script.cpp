@@ -184,7 +184,12 @@ engine::Routine LevelFinishPanelScript::Celebrate() {
         co_await engine::Seconds(kLevelUpSeconds);
     }
     const float settle = SettleSeconds(barValue(), settled);
-    if (bar && settle > 0) co_await tweens.Float(barValue, setBar, settled, settle, lifetime());
+    // At one bar a second the bar moves at an even pace, so no ease.
+    if (bar && settle > 0) {
+        engine::Tween run = tweens.Float(barValue, setBar, settled, settle, lifetime());
+        run.SetEase(engine::Ease::Linear);
+        co_await run;
+    }
     SetBar(settled);
     updateFinish = true;
 }

@@ -8,8 +8,6 @@
 #include "engine/ui/button.h"
 #include "framework/animation/activation_animation.h"
 #include "framework/messages/event_message.h"
-#include "platform_sdk/analytics_events.h"
-#include "platform_sdk/game_analysis_manager.h"
 
 namespace meta {
 
@@ -52,7 +50,6 @@ void ShopPanelScript::Open() {
     const bool offersOpen = ads::MyDorrinSDKManager::ShowRewardAdInterfaceInShop(rt);
     for (engine::ui::Button* offer : Offers())
         if (offer) SetShown(&offer->object(), offersOpen);
-    if (offersOpen) platform_sdk::GameAnalysisManager::Of(rt).SendEvent(platform_sdk::analytics::AdExposure());
 }
 
 bool ShopPanelScript::TurntableHasSomething() {

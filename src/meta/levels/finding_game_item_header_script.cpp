@@ -13,8 +13,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "meta/levels/level_list_rules.h"
-#include "platform_sdk/analytics_events.h"
-#include "platform_sdk/game_analysis_manager.h"
 
 namespace meta {
 
@@ -38,9 +36,8 @@ void FindingGameItemHeaderScript::OnCreate() {
                 AddLevel();
             },
             lifetime());
-        const bool offered = ads::MyDorrinSDKManager::ShowRewardAdInterfaceInShop(runtime());
-        button->object().SetActive(offered);
-        if (offered) platform_sdk::GameAnalysisManager::Of(runtime()).SendEvent(platform_sdk::analytics::AdExposure());
+        // Not reported as an offer shown: the analytics catalogue does not count the list's header.
+        button->object().SetActive(ads::MyDorrinSDKManager::ShowRewardAdInterfaceInShop(runtime()));
     }
 }
 

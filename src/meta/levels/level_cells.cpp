@@ -14,8 +14,6 @@
 #include "engine/ui/image.h"
 #include "framework/widgets/cell_effect.h"
 #include "meta/levels/message_texts.h"
-#include "platform_sdk/analytics_events.h"
-#include "platform_sdk/game_analysis_manager.h"
 #include "rewards/get_game_gift.h"
 
 namespace meta {
@@ -258,9 +256,9 @@ void LevelTitleFindingCellScript::OfferVideoUnlock() {
 
 void LevelTitleFindingCellScript::WatchForUnlock() {
     engine::Runtime& rt = runtime();
-    // The video is offered only while rewarded offers are open; the offer's showing is reported.
+    // The video is offered only while rewarded offers are open. The analytics catalogue does not count
+    // this dialog among the offers it reports as shown.
     if (!ads::MyDorrinSDKManager::ShowRewardAdInterface(rt)) return;
-    platform_sdk::GameAnalysisManager::Of(rt).SendEvent(platform_sdk::analytics::AdExposure());
     std::shared_ptr<data::FindingGameLevelTitleInfo> level = _titleInfo;
     engine::Ref<LevelTitleFindingCellScript> self(this);
     ShowDialog(rt, {.title = MessageText(rt, TextType::CheckTitle_SmallTips),

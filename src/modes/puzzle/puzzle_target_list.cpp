@@ -19,6 +19,7 @@
 #include "framework/messages/event_message.h"
 #include "framework/widgets/mask_panel_script.h"
 #include "modes/puzzle/puzzle_items.h"
+#include "platform_sdk/analytics_events.h"
 #include "platform_sdk/game_analysis_manager.h"
 
 namespace modes {
@@ -132,7 +133,7 @@ void PuzzleGameItemCellScript::OpenOffer() {
         const bool video = keys <= 0 && ads::MyDorrinSDKManager::ShowRewardAdInterface(rt);
         SetShown(TipButton, keys > 0);
         SetShown(AdButton, video);
-        if (video) platform_sdk::GameAnalysisManager::Of(rt).SendEvent("qx_ad_exposure");
+        if (video) platform_sdk::GameAnalysisManager::Of(rt).SendEvent(platform_sdk::analytics::AdExposure());
     }
     // The offer closes at the next release of the finger after the one that ended this tap. Clicks come on
     // release, and a lifted finger is still listed (Ended) in that frame, so the first release seen is this

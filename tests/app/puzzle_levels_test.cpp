@@ -13,9 +13,11 @@
 #include "engine/input/desktop_input.h"
 #include "engine/render/camera.h"
 #include "engine/text/text_widget.h"
+#include "engine/ui/button.h"
 #include "framework/scenes/scene_management_system.h"
 #include "modes/puzzle/puzzle_game_root_script.h"
 #include "modes/puzzle/puzzle_items.h"
+#include "modes/puzzle/puzzle_target_list.h"
 #include "support/temp_dir.h"
 
 namespace app::testing {
@@ -154,6 +156,51 @@ TEST_F(PuzzleRun, ChangesSurviveTheBackgroundAndAClose) {
     EXPECT_EQ(driver->Find("tree_leaves"), nullptr) << "the leaves were tapped away";
     EXPECT_EQ(driver->Find("shed_door"), nullptr) << "the shed is open";
     EXPECT_NE(driver->Find("shovel"), nullptr);
+}
+
+// A tap on the cell of a target not yet found offers its hint, and the offer stays until the next release
+// of the finger; a tap on its key button is such a release, and pays one key for the hint.
+TEST_F(PuzzleRun, ACellOffersItsHintUntilTheNextRelease) {
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    Enter("Main_花园早晨");
+    engine::Object* listObject = driver->Find("PuzzleGame_FindingItemScrollView");
+    ASSERT_NE(listObject, nullptr);
+    auto& cell = *listObject->Require<modes::PuzzleGameItemScrollViewInitScript>().cellScripts().at(1);
+    auto& stats = data::StatsManager::Of(session->runtime());
+    const int keys = stats.GetItemCount(data::ItemType::Key);
+    ASSERT_GT(keys, 0);
+
+    driver->Tap(driver->HitPoint(cell.object()));
+    driver->Wait(1);
+    EXPECT_TRUE(cell.TipButton->object().activeInHierarchy()) << "with keys held, the key offer shows and stays";
+    EXPECT_FALSE(cell.AdButton->object().activeInHierarchy());
+    driver->Tap({360, 70});  // the star bar, which takes no taps
+    driver->Frames(2);
+    EXPECT_FALSE(cell.TipButton->object().activeInHierarchy()) << "the next release anywhere closes it";
+    EXPECT_EQ(stats.GetItemCount(data::ItemType::Key), keys);
+
+    driver->Tap(driver->HitPoint(cell.object()));
+    driver->Frames(2);
+    driver->Tap(driver->HitPoint(cell.TipButton->object()));
+    driver->Frames(2);
+    EXPECT_FALSE(cell.TipButton->object().activeInHierarchy());
+    EXPECT_EQ(stats.GetItemCount(data::ItemType::Key), keys - 1);
+}
+
+// The small bubble of a chat point that has something to say stands on that point (the dog in the garden),
+// bobbing there, wherever the point is in the picture.
+TEST_F(PuzzleRun, AChatBubbleStandsOnItsPoint) {
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    Enter("Main_花园早晨");
+    engine::Object* point = driver->Find("dog_says");
+    ASSERT_NE(point, nullptr);
+    engine::Object* bubble = nullptr;
+    for (int i = 0; i < 60 * 30 && !(bubble = driver->Find("SmallBubble")); ++i) driver->Frames(1);
+    ASSERT_NE(bubble, nullptr) << "the dog's bubble never showed";
+    driver->Wait(0.3);
+    EXPECT_LT(glm::distance(bubble->WorldPosition(), point->WorldPosition()), 0.01f);
 }
 
 // Grandpa's boat sails in once the lighthouse is lit, and the level holds on to the player while it does.

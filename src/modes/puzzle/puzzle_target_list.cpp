@@ -3,6 +3,7 @@
 #include "ads/advertisment_manager.h"
 #include "ads/my_dorrin_sdk_manager.h"
 #include "data/rules/stats_manager.h"
+#include "engine/anim/particle_system.h"
 #include "engine/content/templates.h"
 #include "engine/core/log.h"
 #include "engine/input/touches.h"
@@ -133,16 +134,18 @@ void PuzzleGameItemCellScript::OpenOffer() {
         SetShown(AdButton, video);
         if (video) platform_sdk::GameAnalysisManager::Of(rt).SendEvent("qx_ad_exposure");
     }
-    // The offer closes at the next release of the finger after the one that ended this tap (which has
-    // already happened: clicks come on release). A tap on one of the buttons is such a release.
+    // The offer closes at the next release of the finger after the one that ended this tap. Clicks come on
+    // release, and a lifted finger is still listed (Ended) in that frame, so the first release seen is this
+    // tap's own and is let pass. A tap on one of the buttons is such a next release.
     offer_ = std::make_unique<engine::Lifetime>();
     auto& touches = engine::input::Touches::Of(rt);
-    auto wasDown = std::make_shared<bool>(false);
-    rt.scheduler().EveryAfterUpdate().Subscribe(*offer_, [this, &touches, wasDown](const engine::FrameTime&) {
-        const bool down = touches.touchCount() > 0;
-        const bool released = *wasDown && !down;
-        *wasDown = down;
-        if (released) HideOffer();
+    auto releases = std::make_shared<int>(0);
+    rt.scheduler().EveryAfterUpdate().Subscribe(*offer_, [this, &touches, releases](const engine::FrameTime&) {
+        for (const auto& t : touches.touches())
+            if (t.phase == engine::input::TouchPhase::Ended && ++*releases > 1) {
+                HideOffer();
+                return;
+            }
     });
 }
 
@@ -234,8 +237,11 @@ void PuzzleGameItemCellScript::StarFlight() {
         }
         star->SetWorldPosition(from);
         engine::Ref<engine::Object> starRef(star);
+        // An effect with particles flies for as long as it plays; a plain picture takes the default time.
+        const auto* particles = star->GetInChildren<engine::ParticleSystem>();
+        const float seconds = particles ? particles->duration : PuzzleGameItemScrollViewInitScript::kStarFlightSeconds;
         engine::Tweens::Of(cell->runtime())
-            .MoveWorld(*star, cell->object().WorldPosition(), PuzzleGameItemScrollViewInitScript::kStarFlightSeconds)
+            .MoveWorld(*star, cell->object().WorldPosition(), seconds)
             .SetEase(engine::Ease::Linear)
             .OnComplete([arrive, starRef] {
                 if (auto* s = starRef.get()) s->Destroy();

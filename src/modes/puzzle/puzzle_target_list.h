@@ -124,6 +124,7 @@ public:
     static constexpr float kHintOpenSeconds = 0.4f;
     static constexpr float kScrollSeconds = 0.25f;
     static constexpr float kCentreSeconds = 0.3f;
+    /// The star's flight when its effect has no particles to set the time.
     static constexpr float kStarFlightSeconds = 0.6f;
     /// How long the landing burst stays before it is removed.
     static constexpr float kStarDotSeconds = 1.2f;

@@ -367,7 +367,8 @@ void ItemCell<Mode>::FlyIn() {
         star->SetWorldPosition({cell->currentItem_->pos.x, cell->currentItem_->pos.y});
         const float seconds = EffectSeconds(*star);
         engine::Tweens& tweens = engine::Tweens::Of(rt);
-        tweens.MoveWorld(*star, to, seconds);
+        // A straight flight at constant speed, over the effect's own duration.
+        tweens.MoveWorld(*star, to, seconds).SetEase(engine::Ease::Linear);
         // The landing does not wait on the star, which ends itself when its template says.
         tweens.DelayedCall(seconds, land, cell->lifetime());
     });

@@ -277,7 +277,6 @@ void TargetFindingGameTopPanelScript::PlayFlashlightEffect() {
 
 void TargetFindingGameTopPanelScript::OfferFlashlight() {
     engine::Runtime& rt = runtime();
-    platform_sdk::GameAnalysisManager::Of(rt).SendEvent(platform_sdk::analytics::AdExposure());
     std::weak_ptr<const bool> screen = lifetime().Watch();
     ShowTimedDialog(
         rt, {.title = data::TextType::CheckTitle_SeeAd,
@@ -293,6 +292,7 @@ void TargetFindingGameTopPanelScript::OfferFlashlight() {
                          .screen = screen},
                      kFreeFlashlightPosition);
              }});
+    platform_sdk::GameAnalysisManager::Of(rt).SendEvent(platform_sdk::analytics::AdExposure());
 }
 
 void TargetFindingGameTopPanelScript::AddTime() {
@@ -310,7 +310,6 @@ void TargetFindingGameTopPanelScript::UseTimer() {
 
 void TargetFindingGameTopPanelScript::OfferTimer() {
     engine::Runtime& rt = runtime();
-    platform_sdk::GameAnalysisManager::Of(rt).SendEvent(platform_sdk::analytics::AdExposure());
     std::weak_ptr<const bool> screen = lifetime().Watch();
     ShowTimedDialog(
         rt, {.title = data::TextType::CheckTitle_SeeAd,
@@ -321,6 +320,7 @@ void TargetFindingGameTopPanelScript::OfferTimer() {
                      ads::RewardVideoRequest{.grant = [] {}, .onScreen = [this] { AddTime(); }, .screen = screen},
                      kFreeTimerPosition);
              }});
+    platform_sdk::GameAnalysisManager::Of(rt).SendEvent(platform_sdk::analytics::AdExposure());
 }
 
 void TargetFindingGameTopPanelScript::BackHome() {

@@ -242,10 +242,12 @@ protected:
                     // Covered by a bar: dragged towards the middle.
                 }
             const glm::vec2 way = glm::clamp(centre - at, glm::vec2(-kListDrag), glm::vec2(kListDrag));
-            driver->Down(0, centre);
+            // Left of the middle, where no bubble of the home hangs over the list.
+            const glm::vec2 from{screen.x * 0.25f, centre.y};
+            driver->Down(0, from);
             driver->Frames(1);
             for (int i = 1; i <= 10; ++i) {
-                driver->Move(0, centre + way * (static_cast<float>(i) / 10));
+                driver->Move(0, from + way * (static_cast<float>(i) / 10));
                 driver->Frames(1);
             }
             driver->Up(0);
@@ -390,21 +392,27 @@ TEST_F(WholeGame, EveryEverydayRoomOpensAndPlaysInListOrder) {
     ASSERT_NO_FATAL_FAILURE(PlayOn(again, 2));
     ASSERT_TRUE(Until([&] { return session->sceneName() == meta::kNormalFindingHomeScene; }));
 
-    // The key rooms: the lock explains itself, a video opens it and three keys are spent on it.
+    // The key rooms: the first is opened by the last everyday room, as the list's order goes; the
+    // next one's lock offers a video, after which three keys are spent on it.
+    std::size_t byVideo = 0;
     for (const auto& room : FindingTitles(LevelType::MustVideo)) {
         SCOPED_TRACE(room->levelSceneName);
-        const int keys = Keys();
-        ASSERT_NO_FATAL_FAILURE(PressCell(*room));
-        ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
-        ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
-        ASSERT_NO_FATAL_FAILURE(WatchVideo());
-        ASSERT_NO_FATAL_FAILURE(UntilUnlocked(*room));
-        EXPECT_EQ(Keys(), std::max(0, keys - 3));
+        if (!room->unlocked()) {
+            const int keys = Keys();
+            ASSERT_NO_FATAL_FAILURE(PressCell(*room));
+            ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+            ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+            ASSERT_NO_FATAL_FAILURE(WatchVideo());
+            ASSERT_NO_FATAL_FAILURE(UntilUnlocked(*room));
+            EXPECT_EQ(Keys(), std::max(0, keys - 3));
+            ++byVideo;
+        }
         ASSERT_NO_FATAL_FAILURE(EnterFromCell(*room));
         ASSERT_NO_FATAL_FAILURE(Play(*room));
         ASSERT_NO_FATAL_FAILURE(Next(*room));
         ASSERT_NO_FATAL_FAILURE(GoHome(*room));
     }
+    EXPECT_GT(byVideo, 0u) << "a key room is opened by its lock";
 
     // The video rooms, shown on the list once the header opens them.
     const auto videoRooms = FindingTitles(LevelType::RewardVideo);

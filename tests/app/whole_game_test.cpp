@@ -335,6 +335,9 @@ TEST_F(WholeGame, AFreshSavePlaysEveryLevelOfEveryModeByTouch) {
     ASSERT_NO_FATAL_FAILURE(Play(*kitchen));
     ASSERT_NO_FATAL_FAILURE(Home(*kitchen));
     ASSERT_NO_FATAL_FAILURE(SignInToday());
+    // Closed and started again on the day already signed in: the next guide still comes, without a
+    // sign-in to start it.
+    ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[0]));
     ASSERT_NO_FATAL_FAILURE(PlayOn(Titles<data::DiffGameTitleSetting>()));
 
@@ -344,8 +347,8 @@ TEST_F(WholeGame, AFreshSavePlaysEveryLevelOfEveryModeByTouch) {
     ASSERT_NO_FATAL_FAILURE(PlayOn(Titles<data::PuzzleGameTitleSetting>()));
     ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
 
-    // Closed and started again on the day already signed in: the last guide still comes, without a
-    // sign-in to start it, and leads to the big maps, each on from the finish panel.
+    // Closed and started again once more: the last guide leads to the big maps, each on from the
+    // finish panel.
     ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[2]));
     ASSERT_NO_FATAL_FAILURE(PlayOn(Titles<data::BSFindingGameTitleSetting>()));

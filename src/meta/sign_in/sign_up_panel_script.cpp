@@ -40,14 +40,6 @@ void TutorialStarter::StartTutorial(engine::Runtime& runtime, data::TutorialType
     if (auto& start = runtime.Slot<TutorialStarter>().start) start(type);
 }
 
-void TutorialStarter::Release(engine::Runtime& runtime) {
-    runtime.Slot<TutorialStarter>().released = true;
-}
-
-bool TutorialStarter::Released(engine::Runtime& runtime) {
-    return runtime.Slot<TutorialStarter>().released;
-}
-
 bool SignUpPanelScript::shown(engine::Runtime& runtime) {
     return runtime.Slot<SignInRun>().shown;
 }
@@ -133,7 +125,6 @@ void SignUpPanelScript::OpenFromClick() {
 
 void SignUpPanelScript::OtherTutorialIsToShow() {
     engine::Runtime& rt = runtime();
-    TutorialStarter::Release(rt);
     rt.scheduler().NextFrame().Subscribe(*this, [&rt](engine::Unit) {
         for (data::TutorialType type :
              {data::TutorialType::DiffGame, data::TutorialType::PuzzleGame, data::TutorialType::BSFindingGame})

@@ -43,13 +43,8 @@ public:
     using Start = std::function<void(data::TutorialType)>;
     static void Connect(engine::Runtime& runtime, Start start);
     static void StartTutorial(engine::Runtime& runtime, data::TutorialType type);
-    /// The sign-in has let the later guides go in this run (closed, or not due today). A guide whose
-    /// home finishes loading after that moment starts by itself: nothing else would start it.
-    static void Release(engine::Runtime& runtime);
-    static bool Released(engine::Runtime& runtime);
 
     Start start;
-    bool released = false;
 };
 
 class SignUpPanelScript : public engine::Component, public framework::IInitHandler, public framework::NeedsInitiator {

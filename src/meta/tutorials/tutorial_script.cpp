@@ -93,10 +93,8 @@ void TutorialScript::Init() {
     node = engine::Ref<TutoralNode>(&made.Require<TutoralNode>());
 
     // A guide the player was already following (its tab step led to this home) goes on here without
-    // waiting for the sign-in panel, which a change of tab does not make again. So does one whose home
-    // came up after the sign-in let the guides go: on a day already signed in, the panel does that a
-    // frame after it is made, before a home's guides have loaded after a fresh start.
-    if (RunOf(rt).started.contains(type) || TutorialStarter::Released(rt)) {
+    // waiting for the sign-in panel, which a change of tab does not make again.
+    if (RunOf(rt).started.contains(type)) {
         engine::Ref<TutorialScript> self(this);
         rt.scheduler().NextFrame().Subscribe(lifetime(), [self, t = type] {
             if (TutorialScript* script = self.get()) script->StartTutorial(t);

@@ -294,7 +294,8 @@ def route_ads(g, stop):
     agree(g)
     g.enter("Main_厨房", settle=3)
     # Forty seconds without a touch bring the interstitial's countdown.
-    g.wait_for("InterAdPanel/window", seconds=60, touchable=False)
+    # The card shows for the three seconds of the countdown only: look often.
+    g.wait_for("InterAdPanel/card/window", seconds=60, step=0.5, touchable=False)
     g.wait(0.5)
     stop("interstitial")
 

@@ -452,11 +452,14 @@ TEST_F(WholeGame, ATimedRoundRunsFromItsEntranceToItsResult) {
     EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
 }
 
-/// No video ready: what a video would open says so and stays as it was, and the player goes on.
-class NoVideo : public WholeGame {
+/// A player past the guides, on a build set up otherwise.
+class ReturningPlayer : public WholeGame {
 protected:
-    NoVideo() { player = Player::Returning; }
+    ReturningPlayer() { player = Player::Returning; }
 };
+
+/// No video ready: what a video would open says so and stays as it was, and the player goes on.
+using NoVideo = ReturningPlayer;
 
 TEST_F(NoVideo, VideoGatedThingsSaySoAndLeaveAWayOn) {
     Write(data.path() / "host_settings.yaml", "videosReady: false\n");
@@ -510,10 +513,7 @@ TEST_F(NoVideo, VideoGatedThingsSaySoAndLeaveAWayOn) {
 
 /// The same road, shorter, on a build without rewarded offers: the first level of each mode plays to its
 /// end with no end gift offered and no video waited for.
-class NoOffers : public WholeGame {
-protected:
-    NoOffers() { player = Player::Returning; }
-};
+using NoOffers = ReturningPlayer;
 
 TEST_F(NoOffers, TheFirstLevelOfEachModePlaysToItsEndWithoutAGift) {
     Write(data.path() / "host_settings.yaml", "switches: {incentive_ad_2: false}\n");

@@ -424,7 +424,10 @@ TEST_F(WholeGame, EveryEverydayRoomOpensAndPlaysInListOrder) {
         SCOPED_TRACE(room.levelSceneName);
         ASSERT_NO_FATAL_FAILURE(GoHome(room));
         ASSERT_NO_FATAL_FAILURE(TapUnlockHeader());
-        if (i > 0) ASSERT_NO_FATAL_FAILURE(WatchVideo());  // the free unlock waits half a day
+        if (i > 0) {
+            // The free unlock waits half a day; the next one is a video's.
+            ASSERT_NO_FATAL_FAILURE(WatchVideo());
+        }
         ASSERT_NO_FATAL_FAILURE(UntilUnlocked(room));
         ASSERT_NO_FATAL_FAILURE(EnterFromCell(room));
         ASSERT_NO_FATAL_FAILURE(Play(room));

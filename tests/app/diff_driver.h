@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "app/level_end_driver.h"
 #include "data/catalogue/level_data.h"
 #include "data/catalogue/level_title_info.h"
 #include "engine/driver/driver.h"
@@ -51,6 +52,8 @@ public:
         return *objects.at(static_cast<std::size_t>(copy));
     }
     void TapSpot(const std::string& name, int copy) {
+        // An interstitial may come up during a level; a player waits it out before tapping on.
+        WaitOutAdvertisements(driver_);
         driver_.Tap(ScreenOf(Spot(name, copy).WorldPosition()));
         driver_.Wait(modes::DiffGameRootScript::kFindAnnounceDelay + 0.2);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_end_driver.h"
 #include "engine/driver/driver.h"
 #include "engine/render/camera.h"
 #include "engine/runtime/runtime.h"
@@ -110,6 +111,8 @@ public:
         for (const std::string& name : names) {
             engine::Object* item = root.ItemObject(name);
             ASSERT_TRUE(item) << name;
+            // An interstitial may come up during a level; a player waits it out before tapping on.
+            WaitOutAdvertisements(driver_);
             driver_.Tap(Reach(*item));
             driver_.Wait(kFindLandSeconds);
             AwaitPage();

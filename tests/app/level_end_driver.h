@@ -21,9 +21,9 @@ inline void WaitOutAdvertisements(engine::driver::Driver& driver) {
 }
 
 /// Taps what is on top at the end of a level until `done`: the egg game that enough hammers open is left
-/// for later, the items-received page (a won hammer) is closed, the level-up key offer and the end-of-level gift
-/// declined, and on the finish panel, once it has counted its stars in, `finishButton` pressed (none: the panel is left
-/// open). False when it never came.
+/// for later (confirmed when it asks), the items-received page (a won hammer) is closed, the level-up key offer and the
+/// end-of-level gift declined, and on the finish panel, once it has counted its stars in, `finishButton` pressed (none:
+/// the panel is left open). False when it never came.
 inline bool FinishLevel(engine::driver::Driver& driver, const char* finishButton, const std::function<bool()>& done) {
     // Frames the finish panel is given to count its stars before its buttons answer.
     constexpr int kPanelFrames = 120;
@@ -31,10 +31,14 @@ inline bool FinishLevel(engine::driver::Driver& driver, const char* finishButton
     for (int i = 0; i < 1800 && !done(); ++i) {
         const bool panel = driver.Find("LevelFinishPanel/window/buttons") != nullptr;
         panelFrames = panel ? panelFrames + 1 : 0;
-        const char* button = driver.Find("LuckyHammerPanel/window/btnClose") ? "LuckyHammerPanel/window/btnClose"
-                             : driver.Find("GetItemPanel/window")            ? "GetItemPanel/window/btnClose"
-                             : driver.Find("GetMoreKey/window")              ? "GetMoreKey/window/buttons/btnCancel"
-                             : driver.Find("GetGameGift/window")             ? "GetGameGift/window/buttons/btnCancel"
+        const bool eggs = driver.Find("LuckyHammerPanel/window/btnClose") != nullptr;
+        // Leaving the egg game with hammers unused asks first; the player confirms.
+        const char* button = eggs && driver.Find("MessagePanel/window/buttons/btnOK")
+                                 ? "MessagePanel/window/buttons/btnOK"
+                             : eggs                               ? "LuckyHammerPanel/window/btnClose"
+                             : driver.Find("GetItemPanel/window") ? "GetItemPanel/window/btnClose"
+                             : driver.Find("GetMoreKey/window")   ? "GetMoreKey/window/buttons/btnCancel"
+                             : driver.Find("GetGameGift/window")  ? "GetGameGift/window/buttons/btnCancel"
                              : panel && panelFrames > kPanelFrames && finishButton ? finishButton
                                                                                    : nullptr;
         try {

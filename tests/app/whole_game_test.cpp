@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -19,11 +20,13 @@
 #include "data/rules/stats_manager.h"
 #include "engine/text/text_widget.h"
 #include "framework/scenes/scene_management_system.h"
+#include "host/desktop_host.h"
 #include "meta/home/home_bars.h"
 #include "meta/levels/level_cells.h"
 #include "meta/levels/level_lists.h"
 #include "meta/levels/watting_cell_script.h"
 #include "meta/tutorials/tutorial_driver.h"
+#include "modes/timed/target_finding_game_root_script.h"
 
 namespace app::testing {
 namespace {
@@ -40,6 +43,12 @@ constexpr double kListSettle = 1.2;
 constexpr double kCellPress = 0.6;
 /// Screen pixels a list is dragged at a time to bring a cell into view.
 constexpr float kListDrag = 300;
+/// Seconds the sign-in panel takes to stamp the day.
+constexpr double kSignInStamp = 1.5;
+/// Seconds a cell's unlock takes on the list: the scroll to it, the shake and the fade of the lock.
+constexpr double kUnlockAnimation = 3;
+/// Game seconds a timed round is given to run out (its clock, with a margin).
+constexpr double kTimedRoundSeconds = 200;
 
 class WholeGame : public GameRun {
 protected:
@@ -159,10 +168,25 @@ protected:
     void Leave(const data::LevelTitleInfo& title, const char* button) {
         const std::string scene = title.levelSceneName;
         ASSERT_TRUE(FinishLevel(*driver, button, [&] { return session->sceneName() != scene; }))
-            << scene << " did not end";
+            << scene << " did not end" << OnScreen();
         EXPECT_EQ(title.star(), 3) << scene;
     }
 
+    /// The scene and the panels open on it, to say where a road stopped.
+    std::string OnScreen() {
+        std::string out = " scene " + session->sceneName();
+        std::function<void(engine::Object&)> walk = [&](engine::Object& o) {
+            if (!o.activeInHierarchy()) return;
+            const std::string& n = o.name();
+            if (n == "window" || n == "buttons" || n == "HostCard" || n.find("Panel") != std::string::npos ||
+                (o.parent() && o.parent()->name() == "UiRoot"))
+                out += "\n  " + o.path();
+            for (const auto& c : o.children()) walk(*c);
+        };
+        for (const auto& c : rt().root().children()) walk(*c);
+        for (const std::string& e : engine::log::TakeErrors()) out += "\n  error: " + e;
+        return out;
+    }
     static std::string HomeOf(const data::LevelTitleInfo& title) {
         switch (title.findingType()) {
             case FindingType::NormalItem:
@@ -218,10 +242,12 @@ protected:
                     // Covered by a bar: dragged towards the middle.
                 }
             const glm::vec2 way = glm::clamp(centre - at, glm::vec2(-kListDrag), glm::vec2(kListDrag));
-            driver->Down(0, centre);
+            // Left of the middle, where no bubble of the home hangs over the list.
+            const glm::vec2 from{screen.x * 0.25f, centre.y};
+            driver->Down(0, from);
             driver->Frames(1);
             for (int i = 1; i <= 10; ++i) {
-                driver->Move(0, centre + way * (static_cast<float>(i) / 10));
+                driver->Move(0, from + way * (static_cast<float>(i) / 10));
                 driver->Frames(1);
             }
             driver->Up(0);
@@ -259,48 +285,238 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(UntilLevel(title));
     }
+
+    /// Signs in for the day on the panel that greets the player, then closes it.
+    void SignInToday() {
+        ASSERT_TRUE(Until([&] { return driver->Find("SignUpPanel/window/btnClose") != nullptr; }, 3))
+            << "the day's sign-in greets the player";
+        driver->Wait(kCellPress);
+        driver->TapObject("SignUpPanel/window/buttons/btnSignUp");
+        driver->Wait(kSignInStamp);
+        // The day's reward shows on its page first.
+        FindingDriver(*driver).AwaitPage();
+        Guide().CloseSignIn();
+    }
+    /// A reward video watched through on the game's stand-in card.
+    void WatchVideo() {
+        ASSERT_TRUE(Until([&] { return driver->Find("HostCard") != nullptr; }, 2)) << "no video came";
+        driver->Wait(host::DesktopHost::kRewardSeconds + 0.5);
+        ASSERT_TRUE(Until([&] { return driver->Find("HostCard") == nullptr; }, 2)) << "the video stayed";
+    }
+    /// Taps the unlock header of the hidden-object list, on its home.
+    void TapUnlockHeader() {
+        engine::Object* button = driver->Find("header/card/info/btnGetLevel");
+        ASSERT_TRUE(button) << "no unlock header";
+        driver->Tap(BringIntoView(*button));
+        driver->Wait(kCellPress);
+    }
+    /// Waits for an unlock to have been saved and its animation to have played out on the list.
+    void UntilUnlocked(const data::LevelTitleInfo& title) {
+        ASSERT_TRUE(Until([&] { return title.unlocked(); }, 6)) << title.levelSceneName << " stayed locked";
+        driver->Wait(kUnlockAnimation);
+    }
+    int Keys() { return stats().GetItemCount(data::ItemType::Key); }
+    modes::TargetFindingGameRootScript* Round() { return modes::TargetFindingGameRootScript::Of(rt()).instance.get(); }
+    /// Taps the timed hunt's tab and waits for its entrance.
+    void OpenTimedEntrance() {
+        driver->TapObject("BottomBar/tabs/tabTimed");
+        ASSERT_TRUE(Until([&] { return driver->Find("TimedEntrance/panel/btnStart") != nullptr; }))
+            << "in " << session->sceneName();
+        driver->Wait(kListSettle);
+    }
 };
 
 TEST_F(WholeGame, AFreshSavePlaysEveryLevelOfEveryModeByTouch) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    // The first guide leads into the kitchen and back home; the day's sign-in greets the player there, and
-    // the next guide leads into its mode.
+    // The first guide leads into the kitchen; the player finds the rest there and goes home, where the
+    // day's sign-in greets them and the next guide leads into its mode.
     ASSERT_NO_FATAL_FAILURE(Guide().PlayFirstTutorial());
-    ASSERT_NO_FATAL_FAILURE(Guide().BackHome());
-    Guide().CloseSignIn();
+    const auto kitchen = FindingTitles(LevelType::Normal).front();
+    ASSERT_NO_FATAL_FAILURE(Play(*kitchen));
+    ASSERT_NO_FATAL_FAILURE(Home(*kitchen));
+    ASSERT_NO_FATAL_FAILURE(SignInToday());
+    // Closed and started again on the day already signed in: the next guide still comes, without a
+    // sign-in to start it.
+    ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[0]));
     ASSERT_NO_FATAL_FAILURE(PlayOn(Titles<data::DiffGameTitleSetting>()));
 
-    // The first puzzle, from its guide; home from its finish panel, where the last guide waits.
+    // The puzzles from their guide, each on from the finish panel; the last one's next leads home.
     ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[1]));
-    const auto puzzles = Titles<data::PuzzleGameTitleSetting>();
-    ASSERT_NO_FATAL_FAILURE(UntilLevel(*puzzles[0]));
-    ASSERT_NO_FATAL_FAILURE(Play(*puzzles[0]));
-    ASSERT_NO_FATAL_FAILURE(Home(*puzzles[0]));
+    ASSERT_NO_FATAL_FAILURE(PlayOn(Titles<data::PuzzleGameTitleSetting>()));
+    ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
 
-    // The big maps, from the last guide, each on from the finish panel.
+    // Closed and started again once more: the last guide leads to the big maps, each on from the
+    // finish panel.
+    ASSERT_NO_FATAL_FAILURE(Restart());
     ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(meta::testing::kLaterGuides[2]));
-    const auto maps = Titles<data::BSFindingGameTitleSetting>();
-    ASSERT_NO_FATAL_FAILURE(PlayOn(maps));
+    ASSERT_NO_FATAL_FAILURE(PlayOn(Titles<data::BSFindingGameTitleSetting>()));
     for (data::TutorialType t : {data::TutorialType::FindingGame, data::TutorialType::DiffGame,
                                  data::TutorialType::PuzzleGame, data::TutorialType::BSFindingGame})
         EXPECT_TRUE(Guide().Finished(t));
 
     // Closed and started again between two sittings: every level played keeps its stars.
     ASSERT_NO_FATAL_FAILURE(Restart());
-    for (const auto& list : {Titles<data::DiffGameTitleSetting>(), Titles<data::BSFindingGameTitleSetting>()})
+    EXPECT_EQ(FindingTitles(LevelType::Normal).front()->heighestStar(), 3);
+    for (const auto& list : {Titles<data::DiffGameTitleSetting>(), Titles<data::BSFindingGameTitleSetting>(),
+                             Titles<data::PuzzleGameTitleSetting>()})
         for (const auto& t : list) EXPECT_EQ(t->heighestStar(), 3) << t->levelSceneName;
-    EXPECT_EQ(Titles<data::PuzzleGameTitleSetting>().front()->heighestStar(), 3);
+    EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
+}
+
+/// The everyday rooms in list order, by a player past the guides: each on from the finish panel, one
+/// left half done when the game is closed, the key rooms opened for a video and three keys, the video
+/// rooms from the list's header (the first for free, the next for a video).
+TEST_F(WholeGame, EveryEverydayRoomOpensAndPlaysInListOrder) {
+    player = Player::Returning;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto rooms = FindingTitles(LevelType::Normal);
+    ASSERT_GE(rooms.size(), 3u);
+    ASSERT_NO_FATAL_FAILURE(EnterFromCell(*rooms[0]));
+    ASSERT_NO_FATAL_FAILURE(Play(*rooms[0]));
+    ASSERT_NO_FATAL_FAILURE(Next(*rooms[0]));
+
+    // The second room left half done: after a restart it is entered from its cell again and goes on
+    // from the finds made.
+    ASSERT_NO_FATAL_FAILURE(UntilLevel(*rooms[1]));
+    ASSERT_NO_FATAL_FAILURE(Play(*rooms[1], 0, 3));
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    const auto again = FindingTitles(LevelType::Normal);
+    ASSERT_NO_FATAL_FAILURE(EnterFromCell(*again[1]));
+    {
+        std::size_t found = 0;
+        for (const auto& [name, item] : FindingDriver(*driver).Normal()->itemDic()) found += item->found ? 1 : 0;
+        EXPECT_EQ(found, 3u) << "the finds before the restart stand";
+    }
+    ASSERT_NO_FATAL_FAILURE(Play(*again[1]));
+    ASSERT_NO_FATAL_FAILURE(Next(*again[1]));
+    // The last everyday room's next leads home.
+    ASSERT_NO_FATAL_FAILURE(PlayOn(again, 2));
+    ASSERT_TRUE(Until([&] { return session->sceneName() == meta::kNormalFindingHomeScene; }));
+
+    // The key rooms: the first is opened by the last everyday room, as the list's order goes; the
+    // next one's lock offers a video, after which three keys are spent on it.
+    std::size_t byVideo = 0;
+    for (const auto& room : FindingTitles(LevelType::MustVideo)) {
+        SCOPED_TRACE(room->levelSceneName);
+        if (!room->unlocked()) {
+            const int keys = Keys();
+            ASSERT_NO_FATAL_FAILURE(PressCell(*room));
+            ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+            ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+            ASSERT_NO_FATAL_FAILURE(WatchVideo());
+            ASSERT_NO_FATAL_FAILURE(UntilUnlocked(*room));
+            EXPECT_EQ(Keys(), std::max(0, keys - 3));
+            ++byVideo;
+        }
+        ASSERT_NO_FATAL_FAILURE(EnterFromCell(*room));
+        ASSERT_NO_FATAL_FAILURE(Play(*room));
+        ASSERT_NO_FATAL_FAILURE(Next(*room));
+        ASSERT_NO_FATAL_FAILURE(GoHome(*room));
+    }
+    EXPECT_GT(byVideo, 0u) << "a key room is opened by its lock";
+
+    // The video rooms, shown on the list once the header opens them.
+    const auto videoRooms = FindingTitles(LevelType::RewardVideo);
+    for (std::size_t i = 0; i < videoRooms.size(); ++i) {
+        const auto& room = *videoRooms[i];
+        SCOPED_TRACE(room.levelSceneName);
+        ASSERT_NO_FATAL_FAILURE(GoHome(room));
+        ASSERT_NO_FATAL_FAILURE(TapUnlockHeader());
+        if (i > 0) {
+            // The free unlock waits half a day; the next one is a video's.
+            ASSERT_NO_FATAL_FAILURE(WatchVideo());
+        }
+        ASSERT_NO_FATAL_FAILURE(UntilUnlocked(room));
+        ASSERT_NO_FATAL_FAILURE(EnterFromCell(room));
+        ASSERT_NO_FATAL_FAILURE(Play(room));
+        ASSERT_NO_FATAL_FAILURE(Next(room));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Restart());
+    for (const auto& t : data::FindingGameTitleSetting::Instance(rt())->titles)
+        EXPECT_EQ(t->heighestStar(), 3) << t->levelSceneName;
+    EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
+}
+
+/// A timed round from its entrance, declining the offered video, to the result panel and home.
+TEST_F(WholeGame, ATimedRoundRunsFromItsEntranceToItsResult) {
+    player = Player::Returning;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(OpenTimedEntrance());
+    driver->TapObject("TimedEntrance/panel/btnStart");
+    ASSERT_NO_FATAL_FAILURE(Answer("btnCancel"));
+    ASSERT_TRUE(Until([&] { return Round() && Round()->playing(); })) << "in " << session->sceneName();
+    ASSERT_TRUE(Until([&] { return driver->Find("TimedRound/FinishPanel") != nullptr; }, kTimedRoundSeconds));
+    driver->Wait(1);
+    driver->TapObject("FinishPanel/window/buttons/btnHome");
+    ASSERT_TRUE(Until([&] { return driver->Find("TimedEntrance/panel/btnStart") != nullptr; }));
+    EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
+}
+
+/// A player past the guides, on a build set up otherwise.
+class ReturningPlayer : public WholeGame {
+protected:
+    ReturningPlayer() { player = Player::Returning; }
+};
+
+/// No video ready: what a video would open says so and stays as it was, and the player goes on.
+using NoVideo = ReturningPlayer;
+
+TEST_F(NoVideo, VideoGatedThingsSaySoAndLeaveAWayOn) {
+    Write(data.path() / "host_settings.yaml", "videosReady: false\n");
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto shutOut = [&] {
+        ASSERT_TRUE(Until([&] { return driver->Find("MessagePanel/window/buttons/btnOK") != nullptr; }, 2))
+            << "no word that the video is not ready";
+        EXPECT_FALSE(driver->Find("HostCard"));
+        ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+        EXPECT_FALSE(driver->Find("MessagePanel/window/buttons"));
+    };
+
+    // A key room stays locked, its keys kept.
+    const auto keyRoom = FindingTitles(LevelType::MustVideo).front();
+    const int keys = Keys();
+    ASSERT_NO_FATAL_FAILURE(PressCell(*keyRoom));
+    ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+    ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+    ASSERT_NO_FATAL_FAILURE(shutOut());
+    driver->Wait(kUnlockAnimation);
+    EXPECT_FALSE(keyRoom->unlocked());
+    EXPECT_EQ(Keys(), keys);
+
+    // The header's free unlock needs no video; the next one does, and stays locked.
+    const auto videoRooms = FindingTitles(LevelType::RewardVideo);
+    ASSERT_GE(videoRooms.size(), 2u);
+    ASSERT_NO_FATAL_FAILURE(TapUnlockHeader());
+    ASSERT_NO_FATAL_FAILURE(UntilUnlocked(*videoRooms[0]));
+    ASSERT_NO_FATAL_FAILURE(TapUnlockHeader());
+    ASSERT_NO_FATAL_FAILURE(shutOut());
+    driver->Wait(kUnlockAnimation);
+    EXPECT_FALSE(videoRooms[1]->unlocked());
+
+    // An everyday room plays to its end and home, whatever its end offers.
+    const auto kitchen = FindingTitles(LevelType::Normal).front();
+    ASSERT_NO_FATAL_FAILURE(EnterFromCell(*kitchen));
+    ASSERT_NO_FATAL_FAILURE(Play(*kitchen));
+    ASSERT_NO_FATAL_FAILURE(Home(*kitchen));
+
+    // The timed hunt's offered start says so too; declined, the round starts.
+    ASSERT_NO_FATAL_FAILURE(OpenTimedEntrance());
+    driver->TapObject("TimedEntrance/panel/btnStart");
+    ASSERT_NO_FATAL_FAILURE(Answer("btnOK"));
+    ASSERT_NO_FATAL_FAILURE(shutOut());
+    EXPECT_TRUE(driver->Find("TimedEntrance/panel/btnStart"));
+    driver->TapObject("TimedEntrance/panel/btnStart");
+    ASSERT_NO_FATAL_FAILURE(Answer("btnCancel"));
+    ASSERT_TRUE(Until([&] { return Round() && Round()->playing(); })) << "in " << session->sceneName();
     EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
 }
 
 /// The same road, shorter, on a build without rewarded offers: the first level of each mode plays to its
 /// end with no end gift offered and no video waited for.
-class NoOffers : public WholeGame {
-protected:
-    NoOffers() { player = Player::Returning; }
-};
+using NoOffers = ReturningPlayer;
 
 TEST_F(NoOffers, TheFirstLevelOfEachModePlaysToItsEndWithoutAGift) {
     Write(data.path() / "host_settings.yaml", "switches: {incentive_ad_2: false}\n");

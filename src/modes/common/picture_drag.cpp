@@ -4,6 +4,7 @@
 #include "engine/input/touches.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
+#include "framework/senders/pointer_event_sender.h"
 
 namespace modes {
 
@@ -14,21 +15,31 @@ void PictureDrag::Watch(engine::Runtime& runtime, engine::Object& surface, Event
 }
 
 void PictureDrag::Frame(engine::Runtime& runtime) {
+    FollowWatched(runtime);
+    FollowOthers(runtime);
+}
+
+std::optional<engine::Object*> PictureDrag::Takes(engine::Runtime& runtime, glm::vec2 screen) const {
+    auto hit = engine::input::EventDispatcher::Of(runtime).TopHit(screen);
+    const engine::Object* surface = surface_.get();
+    if (hit && hit->interface && hit->object != surface && !(surface && hit->object->IsDescendantOf(*surface)))
+        return std::nullopt;
+    return hit ? hit->object : nullptr;
+}
+
+void PictureDrag::FollowWatched(engine::Runtime& runtime) {
     using engine::input::TouchPhase;
     const engine::input::Touches& touches = engine::input::Touches::Of(runtime);
     if (finger_ < 0) {
         if (touches.touchCount() == 0) return;
         const engine::input::Touch& t = touches.GetTouch(0);
         if (t.phase != TouchPhase::Began) return;
-        engine::input::EventDispatcher& dispatcher = engine::input::EventDispatcher::Of(runtime);
-        auto hit = dispatcher.TopHit(t.position);
-        engine::Object* surface = surface_.get();
-        if (hit && hit->interface && hit->object != surface && !(surface && hit->object->IsDescendantOf(*surface)))
-            return;
+        const std::optional<engine::Object*> pressed = Takes(runtime, t.position);
+        if (!pressed) return;
         finger_ = t.id;
         begun_ = false;
         start_ = last_ = t.position;
-        pressed_ = hit ? hit->object : nullptr;
+        pressed_ = *pressed;
         if (events_.press) events_.press(t.position, pressed_.get());
         return;
     }
@@ -47,6 +58,30 @@ void PictureDrag::Frame(engine::Runtime& runtime) {
         begun_ = false;
         pressed_.Reset();
     }
+}
+
+void PictureDrag::FollowOthers(engine::Runtime& runtime) {
+    using engine::input::TouchPhase;
+    const engine::input::Touches& touches = engine::input::Touches::Of(runtime);
+    for (const engine::input::Touch& t : touches.touches()) {
+        if (t.phase != TouchPhase::Began || t.id == finger_) continue;
+        if (const std::optional<engine::Object*> pressed = Takes(runtime, t.position))
+            others_.push_back({t.id, engine::Ref<engine::Object>(*pressed)});
+    }
+    std::erase_if(others_, [&](OtherFinger& f) {
+        const engine::input::Touch* t = touches.Find(f.id);
+        if (t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled) return false;
+        if (events_.lift) events_.lift(f.pressed.get());
+        return true;
+    });
+}
+
+void ForgetDragOn(engine::Object* pressed) {
+    for (engine::Object* o = pressed; o; o = o->parent())
+        if (auto* sender = o->Get<framework::PointerEventSender>()) {
+            sender->isDragging = false;
+            return;
+        }
 }
 
 }  // namespace modes

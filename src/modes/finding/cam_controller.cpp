@@ -70,9 +70,9 @@ void DragEventHandler::OnCreate() {
     events.end = [&rt](glm::vec2, engine::Object* pressed) {
         isInMapDragging(rt) = false;
         // As on the normal levels: the pan was ours, the next tap on that object must count.
-        if (pressed)
-            if (auto* sender = pressed->Get<framework::PointerEventSender>()) sender->isDragging = false;
+        ForgetDragOn(pressed);
     };
+    events.lift = ForgetDragOn;
     drag_.Watch(rt, object(), std::move(events), lifetime());
 }
 

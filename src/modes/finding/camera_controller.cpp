@@ -108,9 +108,9 @@ void FindingGameDragHandler::OnCreate() {
         s.DraggingStart = false;
         // The picture's senders swallow the lift of a drag that ends on them; one that ended elsewhere
         // would swallow the next real tap. The pan was ours, so the mark goes.
-        if (pressed)
-            if (auto* sender = pressed->Get<framework::PointerEventSender>()) sender->isDragging = false;
+        ForgetDragOn(pressed);
     };
+    events.lift = ForgetDragOn;
     drag_.Watch(rt, object(), std::move(events), lifetime());
 }
 

@@ -110,9 +110,13 @@ public:
     void FollowGuide(const LaterGuide& g) {
         SCOPED_TRACE(g.cell);
         EXPECT_FALSE(Finished(g.type));
-        ASSERT_TRUE(ShowsStep(g.tab, "step")) << "on " << Scene();
-        Looked(std::string(g.tab) + "/step");
-        driver_.TapObject(std::string("tabs/") + g.tabTarget);
+        // The big maps' guide begins on the sub-bar when the hidden-object home is already open.
+        const bool onSubBar = g.type == data::TutorialType::BSFindingGame && driver_.Find("FindingSubBar/tabs");
+        if (!onSubBar) {
+            ASSERT_TRUE(ShowsStep(g.tab, "step")) << "on " << Scene();
+            Looked(std::string(g.tab) + "/step");
+            driver_.TapObject(std::string("tabs/") + g.tabTarget);
+        }
         if (g.type == data::TutorialType::BSFindingGame) {
             // From the hidden-object home the big maps are one sub-tab further.
             ASSERT_TRUE(ShowsStep("Tutorial_BSFindingGame_Tab", "step")) << "on " << Scene();

@@ -117,7 +117,7 @@ void StatsManager::SignUp(bool isRv, std::function<void()> callBack) {
     host_->ShowRewardVideo([this, callBack = std::move(callBack)] { GetSignUpItem(2, callBack); }, "signin");
 }
 
-void StatsManager::GetSignUpItem(int powerCount, std::function<void()> callback) {
+void StatsManager::GetSignUpItem(int powerCount, const std::function<void()>& callback) {
     const int day = CurrentSignUpCount();
     SetCurrentSignUpCount(day + 1);
     AddItem("签到", true, SignUpReward(day, powerCount));

@@ -8,7 +8,7 @@ namespace framework {
 using engine::Unit;
 using engine::detail::ChainPtr;
 
-Command ZipCommands(Command first, Command second) {
+Command ZipCommands(const Command& first, const Command& second) {
     return Command([first, second](engine::Observer<Unit> down, const ChainPtr& chain) {
         struct Side {
             std::size_t unpaired = 0;
@@ -61,7 +61,7 @@ Command ZipCommands(Command first, Command second) {
 }
 
 Command CompletedCommand() {
-    return Command([](engine::Observer<Unit> down, const ChainPtr&) { down.completed(); });
+    return Command([](const engine::Observer<Unit>& down, const ChainPtr&) { down.completed(); });
 }
 
 }  // namespace framework

@@ -18,7 +18,7 @@ engine::Stream<T> WithEnd(const engine::Stream<T>& stream, std::function<void()>
     // The hook is a stream that never fires: subscribed as part of the same subscription, it sees that
     // subscription's chain and hangs the end callback on it.
     engine::Stream<engine::Unit> hook(
-        [onEnd = std::move(onEnd)](engine::Observer<engine::Unit>, const engine::detail::ChainPtr& chain) {
+        [onEnd = std::move(onEnd)](const engine::Observer<engine::Unit>&, const engine::detail::ChainPtr& chain) {
             chain->OnEnd(onEnd);
         });
     return stream.TakeUntil(hook);
@@ -27,7 +27,7 @@ engine::Stream<T> WithEnd(const engine::Stream<T>& stream, std::function<void()>
 /// Runs both commands together and pairs their values one to one: a value goes out each time both have
 /// given one that is not paired yet. Ends as soon as either has ended with nothing left to pair; the other
 /// one is then cancelled.
-Command ZipCommands(Command first, Command second);
+Command ZipCommands(const Command& first, const Command& second);
 
 /// A command that completes as soon as it is subscribed.
 Command CompletedCommand();

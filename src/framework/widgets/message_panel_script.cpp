@@ -37,7 +37,7 @@ void MessagePanelScript::SetContext(MsgContext context) {
 }
 
 void MessagePanelScript::SetButton(engine::ui::Button* button, engine::text::Text* label,
-                                   const std::optional<std::string>& text, std::function<void()> action,
+                                   const std::optional<std::string>& text, const std::function<void()>& action,
                                    std::unique_ptr<engine::Lifetime>& listeners) {
     if (!text || !button) return;
     button->object().SetActive(true);

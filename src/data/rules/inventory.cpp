@@ -110,7 +110,7 @@ bool StatsManager::CanSignUp() {
 void StatsManager::SignUp(bool isRv, std::function<void()> callBack) {
     if (!CanSignUp()) return;
     if (!isRv) {
-        GetSignUpItem(1, std::move(callBack));
+        GetSignUpItem(1, callBack);
         return;
     }
     if (!host_) return;

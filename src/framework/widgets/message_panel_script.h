@@ -83,7 +83,7 @@ protected:
 private:
     /// One button: shown with its label and a fresh listener when the label is given, else hidden.
     void SetButton(engine::ui::Button* button, engine::text::Text* label, const std::optional<std::string>& text,
-                   const std::function<void()>& action, std::unique_ptr<engine::Lifetime>& listeners);
+                   std::function<void()> action, std::unique_ptr<engine::Lifetime>& listeners);
 
     /// The listeners this script gave each button; ending one removes them.
     std::unique_ptr<engine::Lifetime> okListeners_;

@@ -25,7 +25,8 @@ DecodedImage FromSurface(SDL_Surface* loaded, const std::string& name) {
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y)
         std::memcpy(&img.rgba[static_cast<std::size_t>(y) * s->w * 4],
-                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch, static_cast<std::size_t>(s->w) * 4);
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return img;

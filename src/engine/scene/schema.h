@@ -340,18 +340,20 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 /// Authored calls: "path:Type.Action", or {call: "path:Type.Action", arg: value}.
 void ReadCalls(const Node& n, LoadContext& ctx, bool hasFloatArg,
-               std::function<void(std::function<void(const float*)>)> add);
+               const std::function<void(std::function<void(const float*)>)>& add);
 
 template <>
 struct FieldCodec<CallbackList<>> {
     static void Read(const Node& n, CallbackList<>& v, LoadContext& ctx) {
-        ReadCalls(n, ctx, false, [&v](const std::function<void(const float*)>& call) { v.Add([call] { call(nullptr); }); });
+        ReadCalls(n, ctx, false,
+                  [&v](const std::function<void(const float*)>& call) { v.Add([call] { call(nullptr); }); });
     }
 };
 template <>
 struct FieldCodec<CallbackList<float>> {
     static void Read(const Node& n, CallbackList<float>& v, LoadContext& ctx) {
-        ReadCalls(n, ctx, true, [&v](const std::function<void(const float*)>& call) { v.Add([call](float f) { call(&f); }); });
+        ReadCalls(n, ctx, true,
+                  [&v](const std::function<void(const float*)>& call) { v.Add([call](float f) { call(&f); }); });
     }
 };
 

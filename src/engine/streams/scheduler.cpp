@@ -156,16 +156,17 @@ Stream<Unit> Scheduler::TimerReal(double seconds) const {
 Stream<std::int64_t> Scheduler::Interval(double seconds) const {
     if (!(seconds > 0) || !std::isfinite(seconds))
         throw UsageError("Scheduler::Interval needs a positive period, got " + std::to_string(seconds));
-    return Core::Source<std::int64_t>(core_, FramePhase::Update, true, [seconds](const Observer<std::int64_t>& down, Core& c) {
-        return [down, seconds, due = c.Clock(false) + seconds, count = std::int64_t{0}](const FrameTime& t,
-                                                                                        detail::Chain& chain) mutable {
-            while (!chain.disposed() && Reached(t.time, due)) {
-                due += seconds;
-                down.next(count++);
-            }
-            return true;
-        };
-    });
+    return Core::Source<std::int64_t>(
+        core_, FramePhase::Update, true, [seconds](const Observer<std::int64_t>& down, Core& c) {
+            return [down, seconds, due = c.Clock(false) + seconds, count = std::int64_t{0}](
+                       const FrameTime& t, detail::Chain& chain) mutable {
+                while (!chain.disposed() && Reached(t.time, due)) {
+                    due += seconds;
+                    down.next(count++);
+                }
+                return true;
+            };
+        });
 }
 
 const FrameTime& Scheduler::now() const {

@@ -141,7 +141,8 @@ void Text::Draw(render::DrawContext& ctx) {
         for (std::size_t i = 0; i < mesh_.size(); ++i) {
             scratch_[i] = mesh_[i];
             scratch_[i].pos = toScreen.Apply(mesh_[i].pos);
-            scratch_[i].color.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(mesh_[i].color.a) * ctx.alpha));
+            scratch_[i].color.a =
+                static_cast<std::uint8_t>(std::lround(static_cast<float>(mesh_[i].color.a) * ctx.alpha));
         }
         ctx.list.AddTriangles(f.atlas().texture().get(), scratch_, indices_);
         ctx.list.Keep(f.atlas().texture());

@@ -31,7 +31,8 @@ struct Begun {
 
 /// A cold stream: when subscribed, `start` runs; unless it says not to wait, `seconds` of game time later one
 /// more value goes out, then `end` runs, then the stream completes.
-Stream<Unit> Timed(engine::Runtime& runtime, double seconds, const std::function<Begun()>& start, std::function<void()> end) {
+Stream<Unit> Timed(engine::Runtime& runtime, double seconds, const std::function<Begun()>& start,
+                   std::function<void()> end) {
     engine::Scheduler* scheduler = &runtime.scheduler();
     return Stream<Unit>(
         [scheduler, seconds, start, end](Observer<Unit> down, const ChainPtr& chain) {

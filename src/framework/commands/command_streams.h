@@ -27,7 +27,7 @@ engine::Stream<T> WithEnd(const engine::Stream<T>& stream, std::function<void()>
 /// Runs both commands together and pairs their values one to one: a value goes out each time both have
 /// given one that is not paired yet. Ends as soon as either has ended with nothing left to pair; the other
 /// one is then cancelled.
-Command ZipCommands(const Command& first, const Command& second);
+Command ZipCommands(Command first, Command second);
 
 /// A command that completes as soon as it is subscribed.
 Command CompletedCommand();

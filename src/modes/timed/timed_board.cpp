@@ -109,8 +109,7 @@ void BoardPacker::Occupy(BoardItem& item, int index) {
     item.x = index / rows_;
     item.y = index % rows_;
     for (int c = 0; c < item.width; ++c)
-        for (int r = 0; r < item.height; ++r)
-            open_[CellIndex(item.x + c, item.y + r, rows_)] = false;
+        for (int r = 0; r < item.height; ++r) open_[CellIndex(item.x + c, item.y + r, rows_)] = false;
 }
 
 void BoardPacker::AddColumn() {

@@ -31,11 +31,14 @@ int main(int argc, char** argv) {
     std::string config;
     std::string language;
     std::string size;
+    bool reportReady = false;
     cli.add_option("--data-dir", dataDir, "where the save, the logs and host_settings.yaml live")
         ->capture_default_str();
     cli.add_option("--config", config, "the settings file (default: host_settings.yaml in the data folder)");
     cli.add_option("--language", language, "zh, en or es (default: the system's)");
     cli.add_option("--size", size, "window size in points, e.g. 540x960 (default: fits the desktop)");
+    cli.add_flag("--report-ready", reportReady,
+                 "print \"ready\" on standard output once the first screen takes touches (for timing tools)");
     CLI11_PARSE(cli, argc, argv);
 
     engine::window::WindowOptions window{.title = "拾趣寻物 Findling"};
@@ -55,7 +58,16 @@ int main(int argc, char** argv) {
         options.pixelDensity = shell.window().pixelDensity();
         session = std::make_unique<app::Session>(options);
         session->Start();
-        shell.Run(session->runtime(), [&] { return session->exitRequested() || session->failure().has_value(); });
+        bool reported = false;
+        shell.Run(session->runtime(), [&] {
+            // Asked once a frame, after the frame that showed the first screen has been drawn.
+            if (reportReady && !reported && session->firstScreenShown()) {
+                reported = true;
+                std::printf("ready\n");
+                std::fflush(stdout);
+            }
+            return session->exitRequested() || session->failure().has_value();
+        });
         if (session->failure()) return Fail(kFailedToStart, "the game cannot start: " + *session->failure());
     } catch (const app::AlreadyRunningError& e) {
         return Fail(kSaveInUse, e.what());

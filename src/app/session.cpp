@@ -26,6 +26,7 @@
 #include "engine/storage/file_lock.h"
 #include "framework/assets/asset_kinds.h"
 #include "framework/assets/data_object_library.h"
+#include "framework/messages/event_message.h"
 #include "framework/scenes/scene_framework.h"
 #include "framework/scenes/scene_management_system.h"
 #include "host/desktop_host.h"
@@ -145,6 +146,12 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     language.LoadFailed().Subscribe(rt.lifetime(), [this](const data::LanguageLoadFailure& f) {
         if (!failure_) failure_ = f.message;
     });
+    rt.broker()
+        .Receive<framework::EventMessage>()
+        .Where([](const framework::EventMessage& m) { return m.type == framework::EventType::SceneInstantiated; })
+        .First()
+        .Subscribe(
+            rt.lifetime(), [this] { first_screen_shown_ = true; }, "first screen");
 }
 
 Session::~Session() {

@@ -117,6 +117,8 @@ public:
     const std::optional<std::string>& failure() const { return failure_; }
     /// The name of the current scene, or empty before the first.
     std::string sceneName();
+    /// The first scene has been placed and announced: from now on the player's touches reach it.
+    bool firstScreenShown() const { return first_screen_shown_; }
 
 private:
     SessionOptions options_;
@@ -128,6 +130,7 @@ private:
     std::optional<std::string> failure_;
     bool started_ = false;
     bool exit_requested_ = false;
+    bool first_screen_shown_ = false;
 };
 
 }  // namespace app

@@ -5,7 +5,6 @@
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 
 #include "app/session_fixture.h"
 #include "data/catalogue/level_data.h"
@@ -98,9 +97,10 @@ TEST_F(PuzzleLevelContent, ATargetWithoutAnInfoIsReportedByLevelAndLeavesTheOthe
     const auto file = o.paths.content / "levels/puzzle/garden/level.yaml";
     std::ifstream in(file);
     std::string text(std::istreambuf_iterator<char>(in), {});
-    const std::string cut = std::regex_replace(text, std::regex(R"(\n  - \{name: kite,[^\n]*)"), "");
-    ASSERT_NE(cut, text);
-    Write(file, cut);
+    const std::size_t kite = text.find("\n  - {name: kite,");
+    ASSERT_NE(kite, std::string::npos);
+    text.erase(kite, text.find('\n', kite + 1) - kite);
+    Write(file, text);
 
     Begin(o);
     ASSERT_TRUE(UntilHome());

@@ -5,6 +5,8 @@
 
 * every CONTENT_DIR/art/**/*.svg  -> OUT_DIR/art/<same path>.png at twice its
   authored size (no side above 4096 px; larger ones are scaled down to fit);
+* for every picture baked at 1024 px or more on a side, OUT_DIR/art/<same path>.small.png at an
+  eighth of that, which the game reads where the picture is drawn small (a level's thumbnail);
 * OUT_DIR/art/sprites.json with the authored sizes and 9-slice borders;
 * every CONTENT_DIR/sound/*.score -> OUT_DIR/sound/<name>.wav (16-bit PCM,
   44.1 kHz mono), synthesised here and written with sox, then read back and
@@ -37,6 +39,8 @@ BAKE_VERSION = 3          # bump to force a full re-bake after a change here
 ART_SCALE = 2
 MAX_SIDE = 4096
 SAMPLE_RATE = scorelib.SAMPLE_RATE
+SMALL_FROM_SIDE = 1024    # baked pictures this large get a small copy...
+SMALL_HALVINGS = 3        # ...halved this often (an eighth of the side)
 
 
 class BakeError(Exception):
@@ -87,11 +91,19 @@ def svg_info(path, rel):
     return info
 
 
-def bake_svg(src, dst, info, rel):
+def baked_size(info):
     w, h = info["w"] * ART_SCALE, info["h"] * ART_SCALE
     if max(w, h) > MAX_SIDE:
         k = MAX_SIDE / max(w, h)
         w, h = max(1, int(w * k)), max(1, int(h * k))
+    return w, h
+
+
+def bake_svg(src, dst, info, rel, halvings=0):
+    """Renders the SVG at its baked size, or halved `halvings` times, rounded up so that the game never
+    gets fewer pixels than it asks for."""
+    w, h = baked_size(info)
+    w, h = -(-w // (1 << halvings)), -(-h // (1 << halvings))
     os.makedirs(os.path.dirname(dst), exist_ok=True)
     tmp = dst + ".tmp"
     r = subprocess.run(["rsvg-convert", "-w", str(w), "-h", str(h), "-f", "png", "-o", tmp, src],
@@ -253,6 +265,19 @@ def main(argv):
         entry = {"w": info["w"], "h": info["h"], "png": png}
         if "slice" in info:
             entry["slice"] = info["slice"]
+        if max(baked_size(info)) >= SMALL_FROM_SIDE:
+            small = addr + ".small.png"
+            small_dst = os.path.join(art_out, small)
+            small_hash = sha(h, SMALL_HALVINGS)
+            try:
+                if old.get(key, {}).get("small_hash") != small_hash or not os.path.exists(small_dst):
+                    bake_svg(src, small_dst, info, os.path.join(content, "art", rel), SMALL_HALVINGS)
+                    changed.append(key)
+            except BakeError as e:
+                errors.append(str(e))
+                continue
+            new[key].update({"small_hash": small_hash, "small_out": "art/" + small})
+            entry["small"] = {"png": small, "halvings": SMALL_HALVINGS}
         sprites[addr] = entry
 
     figures = {}
@@ -278,9 +303,10 @@ def main(argv):
     removed = []
     for key, ent in old.items():
         if key not in new and not any(e.startswith(os.path.join(content, key) + ":") for e in errors):
-            p = os.path.join(out, ent.get("out", ""))
-            if ent.get("out") and os.path.exists(p):
-                os.remove(p)
+            for made in ("out", "small_out"):
+                p = os.path.join(out, ent.get(made, ""))
+                if ent.get(made) and os.path.exists(p):
+                    os.remove(p)
             removed.append(key)
     # keep entries of failed files out of the stamp so they are retried
     os.makedirs(art_out, exist_ok=True)

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -160,6 +161,11 @@ public:
     double lastStart = 0;
     TweenCore* parent = nullptr;
 
+    // The service that advances it; null once the service has gone. `waiting`: a kept tween that is
+    // paused or at its end, held by its owner outside the frame's list until it plays again.
+    Tweens* service = nullptr;
+    bool waiting = false;
+
     // ---- state
     double elapsedTime = 0;
     int dir = 1;
@@ -275,9 +281,15 @@ public:
             if (killed) return;
         }
         killed = true;
+        if (waiting && service) service->waiting_changed_ = true;
         for (auto& e : entries)
             if (e.tween) e.tween->Kill(false);
         Fire(onKill, "kill");
+    }
+
+    /// Back among the tweens the frame advances, when it was waiting.
+    void Wake() {
+        if (waiting && !killed && service) service->Wake(shared_from_this());
     }
 
     /// Drops everything the tween holds (closures may hold handles to it). Only outside callbacks.
@@ -449,18 +461,21 @@ void Tween::Pause() {
 void Tween::Play() {
     auto& c = Core();
     c.paused = false;
+    c.Wake();
 }
 void Tween::PlayForward() {
     auto& c = Core();
     c.paused = false;
     c.dir = 1;
     c.finished = c.completed;
+    c.Wake();
 }
 void Tween::PlayBackwards() {
     auto& c = Core();
     c.paused = false;
     c.dir = -1;
     c.finished = c.elapsedTime <= 0;
+    c.Wake();
 }
 void Tween::Rewind() {
     auto& c = Core();
@@ -475,7 +490,10 @@ void Tween::Rewind() {
 }
 void Tween::Restart() {
     Rewind();
-    if (core_ && !core_->killed) core_->paused = false;
+    if (core_ && !core_->killed) {
+        core_->paused = false;
+        core_->Wake();
+    }
 }
 void Tween::Complete() {
     if (core_) core_->Complete();
@@ -601,11 +619,13 @@ OffsetTrack::Offset ShakeOffsets(Random& random, float duration, glm::vec2 stren
 Tweens::~Tweens() {
     // The runtime's lifetime has ended by now, and with it every tween bound there; what is left was bound
     // elsewhere. Stop it quietly: nothing it would call is guaranteed to stand any more.
-    for (auto& c : running_) {
-        c->onKill.clear();
-        c->killed = true;
-        c->Release();
-    }
+    for (auto* list : {&running_, &waiting_})
+        for (auto& c : *list) {
+            c->onKill.clear();
+            c->killed = true;
+            c->service = nullptr;
+            c->Release();
+        }
 }
 
 Tweens& Tweens::Of(Runtime& runtime) {
@@ -620,22 +640,43 @@ Tweens& Tweens::Of(Runtime& runtime) {
 }
 
 Tween Tweens::Add(std::shared_ptr<TweenCore> core) {
+    core->service = this;
     running_.push_back(core);
     return Tween(std::move(core));
 }
 
+void Tweens::Wake(const std::shared_ptr<TweenCore>& core) {
+    core->waiting = false;
+    running_.push_back(core);
+    waiting_changed_ = true;
+}
+
 void Tweens::Tick(const FrameTime& time) {
-    ticking_ = true;
     std::size_t n = running_.size();  // tweens made during the pass start next frame
     for (std::size_t i = 0; i < n; ++i) {
         auto c = running_[i];
         if (c->killed || c->parent) continue;
         c->Advance(c->time == TweenTime::Real ? time.realDt : time.dt);
     }
-    ticking_ = false;
-    std::erase_if(running_, [](const std::shared_ptr<TweenCore>& c) {
-        if (c->killed && !c->parent) c->Release();
-        return c->killed || c->parent;
+    // Woken and killed waiting tweens leave the waiting list before others join it, so that none is in
+    // it twice.
+    if (std::exchange(waiting_changed_, false))
+        std::erase_if(waiting_, [](const std::shared_ptr<TweenCore>& c) {
+            if (c->killed) c->Release();
+            return c->killed || !c->waiting;
+        });
+    std::erase_if(running_, [this](const std::shared_ptr<TweenCore>& c) {
+        if (c->parent) return true;
+        if (c->killed) {
+            c->Release();
+            return true;
+        }
+        if (c->paused || c->finished) {
+            c->waiting = true;
+            waiting_.push_back(c);
+            return true;
+        }
+        return false;
     });
 }
 
@@ -784,6 +825,7 @@ Sequence Tweens::MakeSequence(Lifetime& owner) {
     c->isSequence = true;
     c->ease = Ease::Linear;
     owner.Bind(c);
+    c->service = this;
     running_.push_back(c);
     return Sequence(std::move(c));
 }
@@ -791,6 +833,7 @@ Sequence Tweens::MakeSequence(Lifetime& owner) {
 int Tweens::KillTweensOf(const Object& target, bool complete) {
     int n = 0;
     auto list = running_;
+    list.insert(list.end(), waiting_.begin(), waiting_.end());
     for (auto& c : list)
         if (!c->killed && !c->parent && c->targetObject == &target) {
             c->Kill(complete);
@@ -801,12 +844,14 @@ int Tweens::KillTweensOf(const Object& target, bool complete) {
 
 void Tweens::KillAll() {
     auto list = running_;
+    list.insert(list.end(), waiting_.begin(), waiting_.end());
     for (auto& c : list) c->Kill(false);
 }
 
 std::size_t Tweens::live() const {
-    return static_cast<std::size_t>(
-        std::count_if(running_.begin(), running_.end(), [](const auto& c) { return !c->killed && !c->parent; }));
+    return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), [](const auto& c) {
+        return !c->killed && !c->parent && !c->paused && !c->finished;
+    }));
 }
 
 }  // namespace engine

@@ -183,16 +183,22 @@ public:
     int KillTweensOf(const Object& target, bool complete = false);
     void KillAll();
 
-    /// Tweens still running on their own (sequences count once), for leak checks.
+    /// Tweens still playing on their own (sequences count once), for leak checks. A kept tween that is
+    /// paused or has reached its end waits with its owner and is not counted until it plays again.
     std::size_t live() const;
 
 private:
+    friend class detail::TweenCore;
     Tween Add(std::shared_ptr<detail::TweenCore> core);
     void Tick(const FrameTime& time);
+    /// Puts a waiting tween back among those the frame advances.
+    void Wake(const std::shared_ptr<detail::TweenCore>& core);
 
     Runtime* runtime_ = nullptr;
-    std::vector<std::shared_ptr<detail::TweenCore>> running_;
-    bool ticking_ = false;
+    // What the frame advances, and the kept tweens that wait (paused or at their end) and cost nothing
+    // per frame until they are played again.
+    std::vector<std::shared_ptr<detail::TweenCore>> running_, waiting_;
+    bool waiting_changed_ = false;
 };
 
 }  // namespace engine

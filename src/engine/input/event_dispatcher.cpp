@@ -21,7 +21,7 @@ bool Live(const Object* o) {
 template <class H>
 bool Handles(const Object& o) {
     for (const auto& c : o.components())
-        if (c->activeAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+        if (c->activeAndEnabled() && c->template As<H>()) return true;
     return false;
 }
 
@@ -155,7 +155,7 @@ void EventDispatcher::Send(const Ref<Object>& target, PointerEvent& e, void (H::
     std::vector<std::pair<Ref<Component>, H*>> handlers;
     for (const auto& c : o->components())
         if (c->activeAndEnabled())
-            if (auto* h = dynamic_cast<H*>(c.get())) handlers.push_back({Ref<Component>(c.get()), h});
+            if (auto* h = c->template As<H>()) handlers.push_back({Ref<Component>(c.get()), h});
     for (auto& [ref, h] : handlers) {
         Component* c = ref.get();
         if (!c || !c->activeAndEnabled()) continue;

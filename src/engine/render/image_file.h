@@ -26,6 +26,19 @@ DecodedImage DecodeImageFile(const std::string& path);
 /// The same from bytes in memory; `name` is used in messages.
 DecodedImage DecodeImageMemory(const void* data, std::size_t size, const std::string& name);
 
+/// The width and height of a PNG file from its header, without decoding it. Throws IoError when the file
+/// cannot be read or is not a PNG.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+ImageSize ReadPngSize(const std::string& path);
+
+/// Halves a picture `times` times, averaging each 2x2 block (an odd last row or column is dropped).
+DecodedImage Downscale(DecodedImage image, int times);
+/// Halves a picture while it stays at least `width` x `height`.
+DecodedImage DownscaleTo(DecodedImage image, int width, int height);
+
 /// Writes RGBA pixels as a PNG file; throws IoError.
 void WritePng(const std::string& path, int width, int height, const std::uint8_t* rgba);
 

@@ -3,8 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <thread>
+#include <unordered_map>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -15,6 +19,51 @@
 namespace engine::render {
 
 namespace {
+
+// Pictures smaller than this on their longer side are uploaded whole: halving them saves little.
+constexpr int kSmallestHalvedSide = 512;
+// A picture is halved at most this often (an eighth of its side), however small it is drawn.
+constexpr int kMostHalvings = 3;
+// Frames a picture with a pixel source may go undrawn before its upload is dropped (about two seconds).
+constexpr std::uint64_t kIdleFramesBeforeDrop = 120;
+// Threads that read a frame's new pictures at once.
+constexpr unsigned kMostReadThreads = 4;
+
+// How often `texture` can be halved and still give every screen pixel of this batch a texel. The batch
+// may be turned, so its longest side on screen is held against the picture's shortest side.
+int HalvingsFor(const DrawList& list, const Batch& b, const Texture& texture) {
+    if (std::max(texture.width(), texture.height()) < kSmallestHalvedSide) return 0;
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    glm::vec2 pmin{kInf}, pmax{-kInf}, umin{kInf}, umax{-kInf};
+    for (std::uint32_t i = b.firstIndex; i < b.firstIndex + b.indexCount; ++i) {
+        const Vertex& v = list.vertices()[list.indices()[i]];
+        pmin = glm::min(pmin, v.pos);
+        pmax = glm::max(pmax, v.pos);
+        umin = glm::min(umin, v.uv);
+        umax = glm::max(umax, v.uv);
+    }
+    const glm::vec2 texels = (umax - umin) * glm::vec2(texture.width(), texture.height());
+    const float onScreen = std::max(pmax.x - pmin.x, pmax.y - pmin.y);
+    float shortest = std::min(texels.x, texels.y);
+    int halvings = 0;
+    while (halvings < kMostHalvings && shortest / 2 >= onScreen) {
+        shortest /= 2;
+        ++halvings;
+    }
+    return halvings;
+}
+
+// A blended, smoothly scaled GPU texture, or null (logged) when the back end cannot make one.
+SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* tex = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!tex) {
+        log::Error("cannot make a {}x{} texture: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return tex;
+}
 
 void DeleteNative(void* p) {
     auto* n = static_cast<NativeTexture*>(p);
@@ -58,7 +107,7 @@ Renderer::Renderer(std::unique_ptr<Native> native) : native_(std::move(native)) 
 Renderer::~Renderer() {
     // GPU textures go with the SDL renderer; tell their Textures so that they do not free them again.
     for (NativeTexture* n : native_->uploads->live) {
-        SDL_DestroyTexture(n->texture);
+        if (n->texture) SDL_DestroyTexture(n->texture);
         n->texture = nullptr;
         n->owner.reset();
     }
@@ -94,9 +143,84 @@ std::uint64_t Renderer::HashOf(const DrawList& list, glm::vec4 clear, glm::ivec2
     return h.h | 1;  // never 0, which stands for "nothing presented"
 }
 
+NativeTexture* Renderer::OwnUpload(const Texture& texture) const {
+    auto* n = static_cast<NativeTexture*>(texture.native);
+    return n && n->owner == native_->uploads && n->texture ? n : nullptr;
+}
+
+void Renderer::UploadFromSources(const DrawList& list) {
+    std::unordered_map<const Texture*, int> wanted;
+    for (const Batch& b : list.batches()) {
+        if (!b.texture || !b.texture->source() || b.indexCount == 0) continue;
+        const int halvings = HalvingsFor(list, b, *b.texture);
+        auto [it, fresh] = wanted.emplace(b.texture, halvings);
+        if (!fresh) it->second = std::min(it->second, halvings);
+    }
+    struct Read {
+        const Texture* texture;
+        int halvings;
+        DecodedImage image;
+    };
+    std::vector<Read> reads;
+    for (const auto& [texture, halvings] : wanted) {
+        if (NativeTexture* n = OwnUpload(*texture); n && n->halvings <= halvings) {
+            n->lastDrawn = frame_;
+            continue;
+        }
+        Read read{texture, halvings, {}};
+        // Pixels read ahead by a loader are used once, then the source is read if they are needed again.
+        if (texture->holdsPixels())
+            read.image = {texture->width(), texture->height(), const_cast<Texture*>(texture)->TakePixels()};
+        reads.push_back(std::move(read));
+    }
+    if (reads.empty()) return;
+    // The sources are safe on any thread; the uploads stay on this one.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < reads.size(); i = next++) {
+            Read& r = reads[i];
+            if (r.image.rgba.empty()) r.image = r.texture->source()(r.halvings);
+            r.image =
+                DownscaleTo(std::move(r.image), r.texture->width() >> r.halvings, r.texture->height() >> r.halvings);
+        }
+    };
+    const unsigned helpers = std::min<unsigned>(kMostReadThreads, static_cast<unsigned>(reads.size())) - 1;
+    std::vector<std::thread> threads;
+    for (unsigned i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    for (const Read& r : reads) UploadImage(*r.texture, r.image, r.halvings);
+}
+
+void Renderer::UploadImage(const Texture& texture, const DecodedImage& image, int halvings) {
+    auto& t = const_cast<Texture&>(texture);
+    if (t.native) {
+        t.nativeDelete(t.native);
+        t.native = nullptr;
+    }
+    SDL_Texture* tex = MakeTexture(native_->renderer, image.width, image.height);
+    if (!tex) return;
+    SDL_UpdateTexture(tex, nullptr, image.rgba.data(), image.width * 4);
+    auto* n = new NativeTexture{tex, native_->uploads, true, halvings, frame_};
+    native_->uploads->live.insert(n);
+    t.native = n;
+    t.nativeDelete = &DeleteNative;
+    t.nativeVersion = t.version();
+}
+
+void Renderer::DropIdleUploads() {
+    for (NativeTexture* n : native_->uploads->live) {
+        if (n->fromSource && n->texture && frame_ - n->lastDrawn > kIdleFramesBeforeDrop) {
+            SDL_DestroyTexture(n->texture);
+            n->texture = nullptr;  // the texture's next draw reads its source again
+        }
+    }
+}
+
 void Renderer::Upload(const Texture& texture) {
     // The texture's back-end fields are ours to manage even through a const texture.
     auto& t = const_cast<Texture&>(texture);
+    if (t.source()) return;  // uploaded from its source before the frame, or not at all
     auto* n = static_cast<NativeTexture*>(t.native);
     if (n && (n->owner != native_->uploads || !n->texture)) {  // uploaded by another (or a closed) renderer
         t.nativeDelete(t.native);
@@ -104,14 +228,8 @@ void Renderer::Upload(const Texture& texture) {
         n = nullptr;
     }
     if (!n) {
-        SDL_Texture* tex = SDL_CreateTexture(native_->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             t.width(), t.height());
-        if (!tex) {
-            log::Error("cannot make a {}x{} texture: {}", t.width(), t.height(), SDL_GetError());
-            return;
-        }
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        SDL_Texture* tex = MakeTexture(native_->renderer, t.width(), t.height());
+        if (!tex) return;
         n = new NativeTexture{tex, native_->uploads};
         native_->uploads->live.insert(n);
         t.native = n;
@@ -126,6 +244,9 @@ void Renderer::Upload(const Texture& texture) {
 
 void Renderer::Render(const DrawList& list, glm::vec4 clear) {
     SDL_Renderer* r = native_->renderer;
+    ++frame_;
+    UploadFromSources(list);
+    DropIdleUploads();
     glm::u8vec4 c = ColorBytes(clear);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);

@@ -1,6 +1,9 @@
 #pragma once
 // Draws a DrawList on the window's screen with the system's GPU renderer. Textures are uploaded the
-// first time a list uses them and again when their version changes; a picture identical to the last
+// first time a list uses them and again when their version changes. A texture with a pixel source is read
+// from it (on worker threads, all of a frame's at once) at the fewest halvings that still give each screen
+// pixel a texel, read again finer when it is drawn larger, and its upload is dropped once it has not been
+// drawn for a while. A picture identical to the last
 // one presented (same geometry, textures, versions and clear colour) is not drawn again, and nothing is
 // drawn while the window is minimised. Main thread only; made by a Window and valid while it is open.
 #include <cstdint>
@@ -12,6 +15,9 @@
 #include "engine/render/draw_list.h"
 
 namespace engine::render {
+
+struct DecodedImage;
+struct NativeTexture;
 
 class Renderer {
 public:
@@ -44,10 +50,17 @@ public:
 private:
     void Render(const DrawList& list, glm::vec4 clear);
     void Upload(const Texture& texture);
+    /// Uploads every texture with a pixel source that the list draws finer than it is uploaded.
+    void UploadFromSources(const DrawList& list);
+    void UploadImage(const Texture& texture, const DecodedImage& image, int halvings);
+    /// Drops the uploads of textures with a pixel source that have not been drawn for a while.
+    void DropIdleUploads();
+    NativeTexture* OwnUpload(const Texture& texture) const;
 
     std::unique_ptr<Native> native_;
     std::uint64_t last_hash_ = 0;
     std::uint64_t presents_ = 0;
+    std::uint64_t frame_ = 0;  // lists rendered
     // The last presented list, for screenshots.
     DrawList last_list_;
     glm::vec4 last_clear_{0, 0, 0, 1};

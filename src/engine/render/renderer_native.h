@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the render and window modules: the SDL state behind a Renderer. Include it only from
 // .cpp files (which include SDL themselves); public headers stay free of SDL.
+#include <cstdint>
 #include <memory>
 #include <unordered_set>
 
@@ -23,6 +24,11 @@ struct UploadedTextures {
 struct NativeTexture {
     SDL_Texture* texture = nullptr;
     std::shared_ptr<UploadedTextures> owner;
+    // For a texture with a pixel source: how often its picture was halved for the upload, and the last
+    // frame that drew it; the upload goes after a while unseen and comes back from the source.
+    bool fromSource = false;
+    int halvings = 0;
+    std::uint64_t lastDrawn = 0;
 };
 
 struct Renderer::Native {

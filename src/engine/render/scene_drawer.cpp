@@ -24,8 +24,8 @@ void SceneDrawer::Gather(Object& o) {
     if (!o.activeSelf()) return;
     for (const auto& c : o.components()) {
         if (!Live(*c)) continue;
-        if (auto* cam = dynamic_cast<const Camera*>(c.get())) cameras_.push_back(cam);
-        if (auto* canvas = dynamic_cast<const CanvasRoot*>(c.get())) {
+        if (auto* cam = c->As<const Camera>()) cameras_.push_back(cam);
+        if (auto* canvas = c->As<const CanvasRoot>()) {
             canvases_.push_back({&o, canvas});
             return;  // the canvas's subtree belongs to the interface
         }
@@ -38,17 +38,17 @@ void SceneDrawer::Walk(Object& o, State state, bool world, const DrawContext& ct
     const auto& comps = o.components();
     if (world)
         for (const auto& c : comps)
-            if (Live(*c) && dynamic_cast<const CanvasRoot*>(c.get())) return;  // drawn with the interface
+            if (Live(*c) && c->As<const CanvasRoot>()) return;  // drawn with the interface
     for (const auto& c : comps) {
         if (!Live(*c)) continue;
-        if (auto* group = dynamic_cast<const AlphaGroup*>(c.get())) state.alpha *= group->groupAlpha();
-        if (auto* clipper = dynamic_cast<const Clipper*>(c.get())) {
+        if (auto* group = c->As<const AlphaGroup>()) state.alpha *= group->groupAlpha();
+        if (auto* clipper = c->As<const Clipper>()) {
             ClipRect r = clipper->ClipRectOnScreen(ctx);
             state.clip = state.clip ? state.clip->Intersect(r) : r;
         }
     }
     for (const auto& c : comps)
-        if (auto* d = dynamic_cast<Drawable*>(c.get()); d && Live(*d))
+        if (auto* d = c->As<Drawable>(); d && Live(*d))
             items_.push_back({d, world ? o.WorldZ() : 0.f, state.clip, state.alpha});
     for (const auto& ch : o.children()) Walk(*ch, state, world, ctx);
 }

@@ -28,6 +28,10 @@ std::vector<SpriteEntry> ParseSpriteList(const std::string& json, const std::str
                 if (a.size() != 4) throw ContentError(fmt::format("{}: '{}' slice needs four numbers", file, address));
                 e.border = {a[0], a[3], a[2], a[1]};
             }
+            if (auto small = v.find("small"); small != v.end()) {
+                e.smallPng = small->at("png").get<std::string>();
+                e.smallHalvings = small->at("halvings").get<int>();
+            }
             out.push_back(std::move(e));
         }
     } catch (const nlohmann::json::exception& e) {
@@ -55,12 +59,38 @@ SpriteLibrary::SpriteLibrary(std::string artDir) : dir_(std::move(artDir)) {
     for (auto& e : ParseSpriteList(ss.str(), file)) entries_[e.address] = std::move(e);
 }
 
+std::string SpriteLibrary::PictureFile(const std::string& address) const {
+    auto e = entries_.find(address);
+    return e == entries_.end() ? std::string() : dir_ + "/" + e->second.png;
+}
+
 SpritePtr SpriteLibrary::FindSprite(const std::string& address) {
-    if (auto it = loaded_.find(address); it != loaded_.end()) return it->second;
+    if (auto it = loaded_.find(address); it != loaded_.end())
+        if (SpritePtr alive = it->second.lock()) return alive;
     auto e = entries_.find(address);
     if (e == entries_.end()) return nullptr;
     try {
-        auto sprite = MakeSprite(e->second, DecodeImageFile(dir_ + "/" + e->second.png).ToTexture());
+        std::string path = PictureFile(address);
+        const ImageSize size = ReadPngSize(path);
+        std::string small = e->second.smallPng.empty() ? std::string() : dir_ + "/" + e->second.smallPng;
+        // A file spoilt after its header still gives a picture of the right size, empty, and says so.
+        auto source = [path, size, small, smallHalvings = e->second.smallHalvings](int halvings) {
+            try {
+                if (!small.empty() && halvings >= smallHalvings) {
+                    DecodedImage image = DecodeImageFile(small);
+                    if (image.width >= size.width >> smallHalvings && image.height >= size.height >> smallHalvings)
+                        return image;
+                }
+                DecodedImage image = DecodeImageFile(path);
+                if (image.width == size.width && image.height == size.height) return image;
+                log::Error("picture {} changed size while the game ran", path);
+            } catch (const std::exception& ex) {
+                log::Error("{}", ex.what());
+            }
+            return DecodedImage{size.width, size.height,
+                                std::vector<std::uint8_t>(static_cast<std::size_t>(size.width) * size.height * 4, 0)};
+        };
+        auto sprite = MakeSprite(e->second, std::make_shared<Texture>(size.width, size.height, std::move(source)));
         loaded_[address] = sprite;
         return sprite;
     } catch (const std::exception& ex) {

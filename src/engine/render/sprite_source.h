@@ -22,6 +22,7 @@ class SpriteSources {
 public:
     void Set(std::shared_ptr<SpriteSource> source) { source_ = std::move(source); }
     SpriteSource* source() const { return source_.get(); }
+    const std::shared_ptr<SpriteSource>& shared() const { return source_; }
     /// Null when no source is set or the address is unknown.
     SpritePtr Find(const std::string& address) const { return source_ ? source_->FindSprite(address) : nullptr; }
 

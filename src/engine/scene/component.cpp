@@ -1,15 +1,42 @@
 #include "engine/scene/component.h"
 
+#include <atomic>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <typeindex>
 
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_tree.h"
 
 namespace engine {
+
+namespace detail {
+std::size_t NewCastSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+}  // namespace detail
+
+detail::CastTable& Component::CastTableOfClass() const {
+    // One table per concrete class for the whole process, never freed: components keep pointers to them,
+    // even those torn down while the program exits.
+    static std::mutex guard;
+    static auto* tables = new std::map<std::type_index, std::unique_ptr<detail::CastTable>>();
+    std::lock_guard lock(guard);
+    auto& table = (*tables)[std::type_index(typeid(*this))];
+    if (!table) table = std::make_unique<detail::CastTable>();
+    return *table;
+}
+
+void Component::Remember(std::size_t slot, std::ptrdiff_t offset) const {
+    auto& offsets = Casts().offsets;
+    if (offsets.size() <= slot) offsets.resize(slot + 1, detail::CastTable::kUnknown);
+    offsets[slot] = offset;
+}
 
 namespace {
 // Names of unregistered component types, worked out once per type; never changes what a program does.
@@ -107,6 +134,7 @@ void Component::Teardown() {
     if (destroyed_) return;
     Deactivate();
     destroyed_ = true;
+    RectTransform::SizesChanged();  // lookups now skip it, a rectangle among them
     if (created_) RunHook(&Component::OnDestroy, "OnDestroy");
     lifetime_.End();
     if (SceneTree* t = object_->tree()) t->Unregister(this);

@@ -11,7 +11,10 @@
 //   OnDestroy  once, when the object or the component is destroyed. Subscriptions bound to the
 //              component, and its object's children, are still live here.
 // An exception thrown by a hook is logged with the object's path; the frame goes on.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/lifetime.h"
 
@@ -22,6 +25,25 @@ class Runtime;
 class Routine;
 template <class T>
 class Stream;
+
+namespace detail {
+
+/// What casting one concrete component class to each type asked for gives: the offset of the T inside
+/// the object, or none. The answer is the same for every object of that class, so the frame's passes,
+/// which ask every component the same few questions, pay for each cast once per class.
+struct CastTable {
+    static constexpr std::ptrdiff_t kUnknown = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t kNone = PTRDIFF_MAX;
+    std::vector<std::ptrdiff_t> offsets;  // by cast slot
+};
+std::size_t NewCastSlot();
+template <class T>
+std::size_t CastSlot() {
+    static const std::size_t slot = NewCastSlot();
+    return slot;
+}
+
+}  // namespace detail
 
 class Component {
 public:
@@ -51,6 +73,24 @@ public:
     /// A sibling component of type T, or null.
     template <class T>
     T* Get() const;
+
+    /// This component as a T (its class, a base or an interface it implements), or null: a dynamic_cast
+    /// whose answer is remembered for the component's class. Main thread only, like the tree.
+    template <class T>
+    T* As() const {
+        const std::size_t slot = detail::CastSlot<T>();
+        const std::vector<std::ptrdiff_t>& offsets = Casts().offsets;
+        if (slot < offsets.size()) {
+            const std::ptrdiff_t at = offsets[slot];
+            if (at == detail::CastTable::kNone) return nullptr;
+            if (at != detail::CastTable::kUnknown)
+                return reinterpret_cast<T*>(reinterpret_cast<char*>(const_cast<Component*>(this)) + at);
+        }
+        T* t = dynamic_cast<T*>(const_cast<Component*>(this));
+        Remember(slot,
+                 t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(this) : detail::CastTable::kNone);
+        return t;
+    }
 
     /// The registered type name (as content files spell it), or a compiler name for unregistered types.
     const std::string& typeName() const;
@@ -87,10 +127,17 @@ private:
     void RunStart();
     void RunUpdate(float dt);
     void Teardown();  // disable, destroy, end the lifetime
+    detail::CastTable& Casts() const {
+        if (!casts_) casts_ = &CastTableOfClass();
+        return *casts_;
+    }
+    detail::CastTable& CastTableOfClass() const;
+    void Remember(std::size_t slot, std::ptrdiff_t offset) const;
 
     Object* object_ = nullptr;
     std::size_t tree_index_ = 0;
     mutable const std::string* type_name_ = nullptr;
+    mutable detail::CastTable* casts_ = nullptr;
     Lifetime lifetime_;
     bool enabled_ = true;
     bool created_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_tree.h"
 
 namespace engine {
@@ -56,6 +57,7 @@ Object& Object::AddChild(std::unique_ptr<Object> child, int index) {
     child->parent_ = this;
     auto at = index < 0 || index > static_cast<int>(children_.size()) ? children_.end() : children_.begin() + index;
     children_.insert(at, std::move(child));
+    RectTransform::SizesChanged();  // its rectangles now hang from this one
     ref.SetTreeRecursive(tree_);
     ref.MarkDirty();
     ref.RefreshActive();
@@ -90,6 +92,7 @@ std::unique_ptr<Object> Object::Detach() {
     auto it = std::find_if(p->children_.begin(), p->children_.end(), [&](const auto& c) { return c.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     p->children_.erase(it);
+    RectTransform::SizesChanged();
     if (tree_) tree_->Touch();
     bool wasActive = active_in_tree_;
     parent_ = nullptr;
@@ -190,6 +193,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    RectTransform::SizesChanged();  // it may be the rectangle its children are laid out in
     if (active_in_tree_) ref.Activate();
     return ref;
 }

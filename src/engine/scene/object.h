@@ -76,7 +76,7 @@ public:
     T* Get() const {
         for (const auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = c->template As<T>()) return t;
         return nullptr;
     }
     /// Like Get, but throws a UsageError naming the object and type when missing.
@@ -99,7 +99,7 @@ public:
         if (!includeInactive && !active_self_) return;
         for (const auto& c : components_)
             if (!c->destroyed_)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = c->template As<T>()) out.push_back(t);
         for (const auto& ch : children_) ch->GetAllInChildren(out, includeInactive);
     }
     template <class T>

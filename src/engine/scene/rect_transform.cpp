@@ -9,6 +9,7 @@ namespace engine {
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     anchor_min_ = min;
     anchor_max_ = max;
+    SizesChanged();
     Apply();
 }
 
@@ -24,12 +25,14 @@ void RectTransform::SetAnchoredPosition(glm::vec2 p) {
 
 void RectTransform::SetSizeDelta(glm::vec2 s) {
     size_delta_ = s;
+    SizesChanged();
     Apply();
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
     glm::vec2 parent = ParentRect().size;
     size_delta_ = size - parent * (anchor_max_ - anchor_min_);
+    SizesChanged();
     Apply();
 }
 
@@ -41,8 +44,11 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    glm::vec2 size = ParentRect().size * (anchor_max_ - anchor_min_) + size_delta_;
-    return {-size * pivot_, size};
+    if (size_stamp_ != size_epoch_) {
+        size_ = ParentRect().size * (anchor_max_ - anchor_min_) + size_delta_;
+        size_stamp_ = size_epoch_;
+    }
+    return {-size_ * pivot_, size_};
 }
 
 void RectTransform::Apply() {
@@ -77,7 +83,7 @@ void RectTransform::LayoutTree(Object& root) {
     std::vector<LayoutController*> controllers;
     for (const auto& c : root.components())
         if (c->activeAndEnabled())
-            if (auto* lc = dynamic_cast<LayoutController*>(c.get())) controllers.push_back(lc);
+            if (auto* lc = c->As<LayoutController>()) controllers.push_back(lc);
     for (auto* lc : controllers) lc->LayOutSelf();
     for (auto* lc : controllers) lc->LayOutChildren();
     for (std::size_t i = 0; i < root.children().size(); ++i) LayoutTree(*root.children()[i]);

@@ -3,6 +3,7 @@
 // local position is the pivot's place in the parent; the rectangle is measured from the pivot, in the
 // parent's units (canvas pixels under a canvas). Objects without a RectTransform under a rectangle see a
 // parent rectangle of no size at their parent's origin.
+#include <cstdint>
 #include <optional>
 
 #include <glm/glm.hpp>
@@ -66,8 +67,15 @@ public:
     /// LayoutControllers it meets.
     static void LayoutTree(Object& root);
 
+    /// Some rectangle's size, anchors or parent may have changed: sizes are worked out afresh when next
+    /// asked. The setters, reparenting and adding or destroying components say so themselves.
+    static void SizesChanged() { ++size_epoch_; }
+
 protected:
-    void OnCreate() override { Apply(); }
+    void OnCreate() override {
+        SizesChanged();
+        Apply();
+    }
     bool wantsUpdate() const override { return false; }
 
 private:
@@ -76,6 +84,11 @@ private:
     glm::vec2 pivot_{0.5f, 0.5f};
     glm::vec2 anchored_{0, 0};
     glm::vec2 size_delta_{100, 100};
+    // A size depends on every rectangle above it. It is kept until any size in the process changes, so
+    // that a settled interface asks its parents once rather than up the whole chain on every call.
+    inline static std::uint64_t size_epoch_ = 1;
+    mutable std::uint64_t size_stamp_ = 0;
+    mutable glm::vec2 size_{0, 0};
     /// Where Apply last put the object, in its parent's space.
     std::optional<glm::vec2> placed_;
 };

@@ -13,7 +13,7 @@ glm::vec2 ContentSizeFitter::FittedSize() const {
     glm::vec2 want{-1, -1};
     for (const auto& c : o.components())
         if (c->enabled())
-            if (auto* src = dynamic_cast<const LayoutSource*>(c.get())) want = glm::max(want, src->preferredSize());
+            if (auto* src = c->As<const LayoutSource>()) want = glm::max(want, src->preferredSize());
     if (want.x < 0 || want.y < 0) {
         glm::vec2 children{0, 0};
         for (const auto& ch : o.children())

@@ -86,7 +86,7 @@ bool Graphic::HitsScreenPoint(glm::vec2 pixel, glm::vec2 screen) const {
     for (const Object* o = &object(); o; o = o->parent()) {
         for (const auto& c : o->components())
             if (c->activeAndEnabled())
-                if (auto* f = dynamic_cast<const RaycastFilter*>(c.get()); f && !f->PassesHit(world)) return false;
+                if (auto* f = c->As<const RaycastFilter>(); f && !f->PassesHit(world)) return false;
         if (o->Get<Canvas>()) break;
     }
     return true;

@@ -11,8 +11,8 @@ namespace engine::ui {
 glm::vec2 PreferredSize(const Object& o) {
     glm::vec2 best{-1, -1};
     for (const auto& c : o.components())
-        if (c->enabled() && !dynamic_cast<const LayoutElement*>(c.get()))
-            if (auto* src = dynamic_cast<const LayoutSource*>(c.get())) best = glm::max(best, src->preferredSize());
+        if (c->enabled() && !c->As<const LayoutElement>())
+            if (auto* src = c->As<const LayoutSource>()) best = glm::max(best, src->preferredSize());
     if (auto* e = o.Get<LayoutElement>(); e && e->enabled()) {
         if (e->preferredWidth >= 0) best.x = e->preferredWidth;
         if (e->preferredHeight >= 0) best.y = e->preferredHeight;

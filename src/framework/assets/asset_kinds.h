@@ -15,9 +15,11 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "engine/assets/loader.h"
 #include "engine/core/node.h"
+#include "engine/render/texture.h"
 #include "framework/messages/any_object.h"
 
 namespace engine {
@@ -60,11 +62,13 @@ struct AssetBox {
     std::shared_ptr<T> value;
 };
 
-/// A scene-object template as an entry's asset: its address in the template library and the tree with
-/// every `use` folded in.
+/// A scene-object template as an entry's asset: its address in the template library, the tree with
+/// every `use` folded in, and the sprites its own file names, whose pictures were read on the loader's
+/// worker with the file so that the frame that first draws them does not; they stay while the entry does.
 struct TemplateAsset {
     std::string address;
     engine::Node expanded;
+    std::vector<engine::render::SpritePtr> pictures;
 };
 
 class AssetKinds {

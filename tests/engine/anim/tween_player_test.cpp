@@ -66,9 +66,11 @@ TEST(TweenPlayerTest, AuthoredTweensPlayByIdForwardBackwardAndRewound) {
     p.Rewind("grow");
     EXPECT_EQ(icon.local().scale, glm::vec3(0.5f));
     EXPECT_THROW(p.Play("shrink"), UsageError);
-    EXPECT_EQ(Tweens::Of(rt).live(), 2u);  // kept until the player goes
-    obj.Destroy();
+    // Kept, they wait without costing a frame until played again, and end when the player goes.
+    Tween grow = p.Get("grow");
     EXPECT_EQ(Tweens::Of(rt).live(), 0u);
+    obj.Destroy();
+    EXPECT_TRUE(grow.killed());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -333,9 +334,37 @@ TEST_F(TweenTest, ControlKillCompletePauseAndBackwards) {
     kept.Restart();
     Run(2);
     EXPECT_EQ(obj.local().position.x, 2);
-    EXPECT_EQ(tweens.live(), 1u);
+    EXPECT_EQ(tweens.live(), 0u);  // kept at its end, it waits
     kept.Kill();
     EXPECT_EQ(tweens.KillTweensOf(obj), 0);
+}
+
+// A kept tween that is paused or at its end waits outside the frame's list: it is not counted, plays
+// again when asked, and still ends with its target or owner, letting go of what its callbacks hold.
+TEST_F(TweenTest, WaitingKeptTweensPlayAgainAndStillEndWithTheirOwners) {
+    obj.SetLocalPosition({0, 0});
+    Tween kept = tweens.Move(obj, {2, 0}, 0.5f).SetEase(Ease::Linear).SetAutoKill(false);
+    Run(1);
+    EXPECT_EQ(tweens.live(), 0u);
+    kept.PlayBackwards();
+    EXPECT_EQ(tweens.live(), 1u);
+    Run(1);
+    EXPECT_EQ(obj.local().position.x, 0);
+    kept.Restart();
+    Run(1);
+    EXPECT_EQ(obj.local().position.x, 2);
+    EXPECT_EQ(tweens.KillTweensOf(obj), 1);
+    EXPECT_TRUE(kept.killed());
+
+    Object& panel = rt.root().CreateChild("panel");
+    auto held = std::make_shared<int>(0);
+    Tween idle = tweens.Scale(panel, 2, 0.2f).SetAutoKill(false).OnComplete([held] { ++*held; });
+    Run(0.5f);
+    EXPECT_EQ(*held, 1);
+    panel.Destroy();
+    Run(0.1f);
+    EXPECT_TRUE(idle.killed());
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(TweenTest, DelayFromAndRelative) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "engine/window/window.h"
 
 namespace engine::render {
@@ -56,6 +58,51 @@ TEST(RendererLifetime, TextureOutlivingItsRendererIsSafeAndUploadsToTheNextOne) 
         ASSERT_TRUE(w.renderer().Present(l, {0, 0, 0, 1}));
         EXPECT_EQ(w.renderer().ReadPixels()[0], 255);
     }
+}
+
+TEST_F(RendererTest, PicturesFromASourceAreReadAtTheSizeDrawnAndDroppedWhenUnseen) {
+    // Left half red, right half green; big enough to be halved.
+    constexpr int kSide = 1024;
+    // The source has a copy at a quarter of the side, as the sprite library has for large pictures.
+    constexpr int kSmallHalvings = 2;
+    std::atomic<int> reads{0}, smallReads{0};
+    auto tex = std::make_shared<Texture>(kSide, kSide, [&](int halvings) {
+        ++reads;
+        const int side = halvings >= kSmallHalvings ? kSide >> kSmallHalvings : kSide;
+        if (side != kSide) ++smallReads;
+        DecodedImage image{side, side, {}};
+        image.rgba.reserve(static_cast<std::size_t>(side) * side * 4);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                image.rgba.insert(image.rgba.end(),
+                                  {std::uint8_t(x < side / 2 ? 255 : 0), std::uint8_t(x < side / 2 ? 0 : 255), 0, 255});
+        return image;
+    });
+    auto present = [&](float size, glm::vec4 clear) {
+        DrawList l;
+        Square(l, tex.get(), {0, 0}, size, {255, 255, 255, 255});
+        return r.Present(l, clear);
+    };
+    ASSERT_TRUE(present(32, {0, 0, 0, 1}));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(smallReads, 1);  // drawn small: the small copy, halved once more
+    auto px = r.ReadPixels();
+    EXPECT_EQ(Pixel(px, 6, 6), glm::u8vec4(255, 0, 0, 255));
+    EXPECT_EQ(Pixel(px, 26, 6), glm::u8vec4(0, 255, 0, 255));
+
+    EXPECT_TRUE(present(48, {0, 0, 0, 1}));  // still coarse enough: not read again
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(present(900, {0, 0, 0, 1}));  // drawn larger than the halved upload: read again whole
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(smallReads, 1);
+    EXPECT_EQ(Pixel(r.ReadPixels(), 6, 6), glm::u8vec4(255, 0, 0, 255));
+
+    // Unseen for long enough, the upload goes; the next draw reads the source again.
+    DrawList empty;
+    for (int frame = 0; frame < 200; ++frame) r.Present(empty, {0, 0, frame % 2 ? 1.f : 0.f, 1});
+    EXPECT_TRUE(present(32, {0, 0, 0, 1}));
+    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(Pixel(r.ReadPixels(), 26, 6), glm::u8vec4(0, 255, 0, 255));
 }
 
 }  // namespace

@@ -175,6 +175,76 @@ TEST_F(SceneTest, RectAnchorsStretchAndPlaceByPivot) {
     EXPECT_EQ(child.local().position, glm::vec2(0, 390));
 }
 
+// Sizes are kept between changes; each kind of change is seen at once, before any layout pass: a size
+// two levels up, a move to another parent, the parent's rectangle going and a new one coming.
+TEST_F(SceneTest, RectSizesFollowEveryChangeAboveThem) {
+    Object& top = runtime.root().CreateChild("top");
+    top.Add<RectTransform>().SetSizeDelta({400, 400});
+    Object& middle = top.CreateChild("middle");
+    auto& mr = middle.Add<RectTransform>();
+    mr.SetAnchors({0, 0}, {1, 1});
+    mr.SetSizeDelta({0, 0});
+    Object& leaf = middle.CreateChild("leaf");
+    auto& lr = leaf.Add<RectTransform>();
+    lr.SetAnchors({0, 0}, {0.5f, 1});
+    lr.SetSizeDelta({0, 0});
+    EXPECT_EQ(lr.size(), glm::vec2(200, 400));
+
+    top.Get<RectTransform>()->SetSizeDelta({100, 50});
+    EXPECT_EQ(lr.size(), glm::vec2(50, 50));
+
+    Object& other = runtime.root().CreateChild("other");
+    auto& or_ = other.Add<RectTransform>();
+    or_.SetSizeDelta({30, 60});
+    middle.SetParent(other);
+    EXPECT_EQ(lr.size(), glm::vec2(15, 60));
+
+    or_.Destroy();  // no rectangle above: a parent rectangle of no size
+    EXPECT_EQ(lr.size(), glm::vec2(0, 0));
+    other.Add<RectTransform>().SetSizeDelta({8, 8});
+    EXPECT_EQ(lr.size(), glm::vec2(4, 8));
+}
+
+// Interfaces a component may implement, second in its bases so that the cast moves the pointer.
+struct Loud {
+    virtual ~Loud() = default;
+    virtual int volume() const = 0;
+};
+struct Bright {
+    virtual ~Bright() = default;
+    int glow = 3;
+};
+class Horn : public Component, public Loud {
+public:
+    int volume() const override { return 9; }
+};
+class Lamp : public Component, public Bright, public Loud {
+public:
+    int volume() const override { return 1; }
+};
+
+// Casts are remembered per class: each object of every class gets its own, correctly placed answer,
+// whichever class asked first and however often, through Get and GetAllInChildren too.
+TEST_F(SceneTest, ComponentCastsAnswerPerClassAndPointAtTheRightPart) {
+    Object& a = runtime.root().CreateChild("a");
+    Object& b = a.CreateChild("b");
+    Horn& horn = a.Add<Horn>();
+    Lamp& lamp = b.Add<Lamp>();
+    Lamp& other = a.CreateChild("c").Add<Lamp>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(horn.As<Loud>(), static_cast<Loud*>(&horn));
+        EXPECT_EQ(horn.As<Bright>(), nullptr);
+        EXPECT_EQ(lamp.As<Loud>(), static_cast<Loud*>(&lamp));
+        EXPECT_EQ(other.As<Loud>(), static_cast<Loud*>(&other));
+        EXPECT_EQ(other.As<const Bright>()->glow, 3);
+        EXPECT_EQ(lamp.As<Horn>(), nullptr);
+        EXPECT_EQ(a.Get<Loud>()->volume(), 9);
+        EXPECT_EQ(b.Get<Loud>()->volume(), 1);
+        EXPECT_EQ(a.GetAllInChildren<Loud>().size(), 3u);
+        EXPECT_EQ(a.GetAllInChildren<Bright>().size(), 2u);
+    }
+}
+
 // A widget moved by hand (dragged, flown somewhere, placed in the world) stays there through later layouts,
 // and keeps following its anchors from its new place when the parent changes size.
 TEST_F(SceneTest, ARectMovedByHandKeepsItsPlaceThroughLayouts) {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <thread>
 
+#include "app/diff_driver.h"
+#include "app/level_end_driver.h"
 #include "app/session_fixture.h"
 #include "data/catalogue/catalogue_entries.h"
 #include "data/catalogue/level_data.h"
@@ -60,31 +62,11 @@ protected:
         ASSERT_TRUE(framework::SceneManagementSystem::EnterScene(rt(), scene));
         WaitForLevel(*title);
     }
-    void WaitForLevel(const data::LevelTitleInfo& title) {
-        const std::string name = title.levelDataName();
-        auto shown = [&] { return level().currentGame && level().currentGame->name == name && level().tr1; };
-        for (int i = 0; i < 900 && !shown(); ++i) {
-            driver->Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        ASSERT_TRUE(shown()) << "entered " << title.levelSceneName << ", in " << session->sceneName();
-        driver->Wait(DiffGameRootScript::kIntroDelay + DiffGameRootScript::kIntroSeconds + 0.2);
-    }
-
-    glm::vec2 ScreenOf(glm::vec2 world) {
-        auto cameras = engine::physics::CamerasTopFirst(rt().root());
-        return cameras.front()->WorldToScreen(world, rt().screen());
-    }
-    /// The difference's object in the first (0) or the second (1) copy.
-    engine::Object& Spot(const std::string& name, int copy) {
-        auto objects = DiffGameItemScript::Registry::Of(rt()).ObjectsOf(name);
-        EXPECT_EQ(objects.size(), 2u) << name;
-        return *objects.at(static_cast<std::size_t>(copy));
-    }
-    void TapSpot(const std::string& name, int copy) {
-        driver->Tap(ScreenOf(Spot(name, copy).WorldPosition()));
-        driver->Wait(DiffGameRootScript::kFindAnnounceDelay + 0.2);
-    }
+    testing::DiffDriver Finger() { return testing::DiffDriver(*driver); }
+    void WaitForLevel(const data::LevelTitleInfo& title) { Finger().WaitForLevel(title); }
+    glm::vec2 ScreenOf(glm::vec2 world) { return Finger().ScreenOf(world); }
+    engine::Object& Spot(const std::string& name, int copy) { return Finger().Spot(name, copy); }
+    void TapSpot(const std::string& name, int copy) { Finger().TapSpot(name, copy); }
     int Heard(EventType type) {
         return static_cast<int>(std::count_if(heard.begin(), heard.end(), [type](auto& m) { return m.type == type; }));
     }
@@ -104,39 +86,10 @@ protected:
         engine::Object* o = driver->Find("DiffGameBottomPanel/bar/count");
         return o ? o->Require<engine::text::Text>().text : "<no bar>";
     }
-    /// Taps what is on top at the end of a level, as a player does, until `done`: the items-received page
-    /// (a won hammer) is closed, the level-up key offer and the end-of-level gift declined, and on the finish
-    /// panel, once it has counted its stars in, `finishButton` pressed (none: the panel is left open).
     void FinishLevel(const char* finishButton, const std::function<bool()>& done) {
-        int panelFrames = 0;
-        for (int i = 0; i < 1800 && !done(); ++i) {
-            const bool panel = driver->Find("LevelFinishPanel/window/buttons") != nullptr;
-            panelFrames = panel ? panelFrames + 1 : 0;
-            const char* button = driver->Find("GetItemPanel/window")          ? "GetItemPanel/window/btnClose"
-                                 : driver->Find("GetMoreKey/window")          ? "GetMoreKey/window/buttons/btnCancel"
-                                 : driver->Find("GetGameGift/window")         ? "GetGameGift/window/buttons/btnCancel"
-                                 : panel && panelFrames > 120 && finishButton ? finishButton
-                                                                              : nullptr;
-            try {
-                // A player looks at what the tap did before tapping again.
-                if (button) {
-                    driver->TapObject(button);
-                    driver->Wait(0.5);
-                    panelFrames = 0;
-                }
-            } catch (const std::exception&) {
-            }
-            driver->Frames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        EXPECT_TRUE(done()) << "the level's end came to a close";
+        EXPECT_TRUE(testing::FinishLevel(*driver, finishButton, done)) << "the level's end came to a close";
     }
-    void CloseEndPages() {
-        FinishLevel(nullptr, [this] {
-            return driver->Find("LevelFinishPanel/window/buttons") && !driver->Find("GetItemPanel/window") &&
-                   !driver->Find("GetGameGift/window") && !driver->Find("GetMoreKey/window");
-        });
-    }
+    void CloseEndPages() { EXPECT_TRUE(testing::CloseEndPages(*driver)) << "the level's end came to a close"; }
 
     std::vector<EventMessage> heard;
 };
@@ -157,7 +110,7 @@ TEST_F(DiffGamePlay, EveryLevelPlaysToItsEndByTouchInBothPictures) {
         EXPECT_GE(total, 5);
         EXPECT_LE(total, 10);
         EXPECT_EQ(BarText(), "0/" + std::to_string(total));
-        for (int i = 0; i < total; ++i) TapSpot(game->itemInfos[static_cast<std::size_t>(i)].name, i % 2);
+        Finger().FindAll();
 
         EXPECT_EQ(Heard(EventType::FGTargetFind), total);
         EXPECT_EQ(stats().FGFoundTargetCount, total);
@@ -172,7 +125,7 @@ TEST_F(DiffGamePlay, EveryLevelPlaysToItsEndByTouchInBothPictures) {
             EXPECT_TRUE(stats().isDiffGameGetHammer(game->name));
         }
         // On from the finish panel, as a player goes (after the last level it leads home).
-        FinishLevel("LevelFinishPanel/window/buttons/rightButton", [this] { return Heard(EventType::FGEnd) > 0; });
+        FinishLevel(testing::kFinishNext, [this] { return Heard(EventType::FGEnd) > 0; });
         driver->Frames(2);
         EXPECT_EQ(Heard(EventType::FGEnd), 1) << "the level has ended";
         EXPECT_FALSE(driver->Find("LevelFinishPanel/window")) << "the panel went with its level";

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/finding_driver.h"
 #include "app/session_fixture.h"
 #include "data/catalogue/catalogue_entries.h"
 #include "data/catalogue/level_data.h"
@@ -30,8 +31,8 @@ using framework::FindingType;
 constexpr double kIntroSeconds = 2.5;
 /// Seconds until the end gift's cancel button shows.
 constexpr double kGiftCancelSeconds = 2.5;
-/// Seconds a find takes to land in the strip (the scroll, then the star's flight).
-constexpr double kLandSeconds = 1.2;
+using testing::FindingDriver;
+constexpr double kLandSeconds = testing::kFindLandSeconds;
 
 class FindingPlay : public testing::GameRun {
 protected:
@@ -78,14 +79,8 @@ protected:
         return driver->Find("FindingGame_FindingItemScrollView")->Require<modes::FindingGameItemScrollViewInitScript>();
     }
 
-    /// Taps an item where a finger would land on it (a partly covered item on its visible part).
-    /// The page a grant shows (a hammer's, a key's) is closed as a player closes it.
-    void ClosePages() {
-        if (driver->Find("GetItemPanel/window/btnClose")) {
-            driver->TapObject("GetItemPanel/window/btnClose");
-            driver->Wait(0.6);
-        }
-    }
+    FindingDriver Finger() { return FindingDriver(*driver); }
+    void ClosePages() { Finger().ClosePages(); }
 
     /// Taps an item where a finger would land on it (a partly covered item on its visible part).
     template <class R>
@@ -96,18 +91,10 @@ protected:
         driver->Tap(driver->HitPoint(*item));
     }
 
-    /// Where a world point is on the screen now.
-    glm::vec2 OnScreen(glm::vec2 world) {
-        engine::render::Camera* cam = modes::CameraController::cam(rt());
-        return cam->WorldToScreen(world, rt().screen());
-    }
-
-    /// The item's found flag as the controller keeps it.
+    glm::vec2 OnScreen(glm::vec2 world) { return Finger().OnScreen(world); }
     template <class R>
     bool Found(R& root, const std::string& name) {
-        for (const auto& [n, item] : root.itemDic())
-            if (n == name) return item->found;
-        throw std::runtime_error("no item " + name);
+        return FindingDriver::Found(root, name);
     }
 
     std::vector<data::FGStatus> Saved(FindingType type, const std::string& level) {
@@ -157,50 +144,11 @@ struct LevelCase {
 
 class EveryLevel : public FindingPlay, public ::testing::WithParamInterface<LevelCase> {
 protected:
-    /// Where a finger lands on the object, panning the map towards it first when it is out of view.
-    glm::vec2 Reach(engine::Object& item) {
-        const glm::vec2 centre = rt().screen() * 0.5f;
-        for (int attempt = 0; attempt < kMaxPans; ++attempt) {
-            ClosePages();
-            const glm::vec2 at = OnScreen(item.WorldPosition());
-            const bool inView =
-                at.x > kEdge && at.x < rt().screen().x - kEdge && at.y > kEdge && at.y < rt().screen().y - kEdge;
-            if (inView) try {
-                    return driver->HitPoint(item);
-                } catch (const std::exception&) {
-                }
-            // The map follows the finger: drag from the centre by the way to the item, a part at a time.
-            const glm::vec2 way = glm::clamp(centre - at, glm::vec2(-kPanStep), glm::vec2(kPanStep));
-            driver->Down(0, centre);
-            driver->Frames(1);
-            for (int i = 1; i <= kPanMoves; ++i) {
-                driver->Move(0, centre + way * (static_cast<float>(i) / kPanMoves));
-                driver->Frames(1);
-            }
-            driver->Up(0);
-            driver->Wait(1);
-        }
-        throw std::runtime_error("cannot reach " + item.path());
-    }
-
     template <class R>
     void PlayAll(R& root) {
-        std::vector<std::string> names;
-        for (const auto& [name, item] : root.itemDic()) names.push_back(name);
-        for (const std::string& name : names) {
-            engine::Object* item = root.ItemObject(name);
-            ASSERT_TRUE(item) << name;
-            driver->Tap(Reach(*item));
-            driver->Wait(kLandSeconds);
-            EXPECT_TRUE(Found(root, name)) << name;
-        }
-        EXPECT_EQ(finds, static_cast<int>(names.size()));
+        Finger().FindAll(root);
+        EXPECT_EQ(finds, static_cast<int>(root.itemDic().size()));
     }
-
-    static constexpr int kMaxPans = 12;
-    static constexpr float kPanStep = 250;
-    static constexpr int kPanMoves = 6;
-    static constexpr float kEdge = 40;
 };
 
 TEST_P(EveryLevel, PlaysToThreeStarsByTouch) {

@@ -71,11 +71,8 @@ protected:
                 problems.push_back("cell " + std::to_string(i) + " is not bound to its own target");
         }
         for (const std::string& e : engine::log::TakeErrors()) problems.push_back("logged: " + e);
-        // Back to the home, as a player goes from one level to the next.
-        for (int i = 0; i < 600 && driver->Find("PuzzlePlayWorld"); ++i) {
-            if (i % 60 == 0) framework::SceneManagementSystem::EnterScene(session->runtime(), "Main_解谜");
-            driver->Frames(1);
-        }
+        // The next level is entered straight from this one, as the finish panel's next button does: the
+        // play screen must be built afresh for it, not left holding this level's picture.
         return problems;
     }
 

@@ -849,9 +849,13 @@ void Tweens::KillAll() {
 }
 
 std::size_t Tweens::live() const {
-    return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), [](const auto& c) {
-        return !c->killed && !c->parent && !c->paused && !c->finished;
-    }));
+    // A kept tween waiting outside the frame's list is as alive as a running one: both are counted, so
+    // that one its owner never lets go of still shows.
+    const auto alive = [](const auto& c) { return !c->killed && !c->parent; };
+    // A woken tween stays in the waiting list, no longer marked waiting, until the next frame tidies it.
+    const auto stillWaiting = [](const auto& c) { return c->waiting && !c->killed; };
+    return static_cast<std::size_t>(std::count_if(running_.begin(), running_.end(), alive) +
+                                    std::count_if(waiting_.begin(), waiting_.end(), stillWaiting));
 }
 
 }  // namespace engine

@@ -183,8 +183,8 @@ public:
     int KillTweensOf(const Object& target, bool complete = false);
     void KillAll();
 
-    /// Tweens still playing on their own (sequences count once), for leak checks. A kept tween that is
-    /// paused or has reached its end waits with its owner and is not counted until it plays again.
+    /// Tweens alive on their own (sequences count once), for leak checks. A kept tween that is paused or
+    /// has reached its end waits with its owner outside the frame's list, and is counted all the same.
     std::size_t live() const;
 
 private:

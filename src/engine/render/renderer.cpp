@@ -90,7 +90,7 @@ struct Hasher {
             Word(w);
         }
         std::uint64_t tail = 0;
-        std::memcpy(&tail, p + i, n - i);
+        if (n > i) std::memcpy(&tail, p + i, n - i);  // an empty list may hand over no storage at all
         Word(tail ^ n);
     }
     void Float(float f) {
@@ -152,6 +152,11 @@ void Renderer::UploadFromSources(const DrawList& list) {
     std::unordered_map<const Texture*, int> wanted;
     for (const Batch& b : list.batches()) {
         if (!b.texture || !b.texture->source() || b.indexCount == 0) continue;
+        // Uploaded whole already: nothing can be finer, so the batch's vertices need not be measured.
+        if (NativeTexture* n = OwnUpload(*b.texture); n && n->halvings == 0) {
+            n->lastDrawn = frame_;
+            continue;
+        }
         const int halvings = HalvingsFor(list, b, *b.texture);
         auto [it, fresh] = wanted.emplace(b.texture, halvings);
         if (!fresh) it->second = std::min(it->second, halvings);

@@ -2,6 +2,7 @@
 
 #include "data/rules/stats_manager.h"
 #include "data/support/saved_run.h"
+#include "engine/core/calendar.h"
 #include "engine/runtime/runtime.h"
 
 namespace data {
@@ -140,6 +141,10 @@ TEST_F(TimedRoundTest, LeaderboardRowsAreSeparateFromTheBestScore) {
     run.rt->Step(kDt);
     EXPECT_EQ(run.fs->replaces, writes + 1) << "nine rows, one file write";
 
+    // The calendar stands still, so that no second can tick over between the update and the check.
+    engine::LocalTime at;
+    ASSERT_TRUE(engine::Calendar::Parse("2030-03-04T09:00:00", at));
+    run.rt->calendar().Set(at, run.rt->time().realTime);
     EXPECT_TRUE(stats().CanChangeRank());
     stats().ChangedRank();
     EXPECT_FALSE(stats().CanChangeRank());

@@ -68,8 +68,9 @@ TEST(TweenPlayerTest, AuthoredTweensPlayByIdForwardBackwardAndRewound) {
     EXPECT_THROW(p.Play("shrink"), UsageError);
     // Kept, they wait without costing a frame until played again, and end when the player goes.
     Tween grow = p.Get("grow");
-    EXPECT_EQ(Tweens::Of(rt).live(), 0u);
+    EXPECT_EQ(Tweens::Of(rt).live(), 2u);  // kept until the player goes
     obj.Destroy();
+    EXPECT_EQ(Tweens::Of(rt).live(), 0u);
     EXPECT_TRUE(grow.killed());
 }
 

@@ -334,18 +334,18 @@ TEST_F(TweenTest, ControlKillCompletePauseAndBackwards) {
     kept.Restart();
     Run(2);
     EXPECT_EQ(obj.local().position.x, 2);
-    EXPECT_EQ(tweens.live(), 0u);  // kept at its end, it waits
+    EXPECT_EQ(tweens.live(), 1u);  // kept at its end, it waits and is still counted
     kept.Kill();
     EXPECT_EQ(tweens.KillTweensOf(obj), 0);
 }
 
-// A kept tween that is paused or at its end waits outside the frame's list: it is not counted, plays
+// A kept tween that is paused or at its end waits outside the frame's list: it is still counted, plays
 // again when asked, and still ends with its target or owner, letting go of what its callbacks hold.
 TEST_F(TweenTest, WaitingKeptTweensPlayAgainAndStillEndWithTheirOwners) {
     obj.SetLocalPosition({0, 0});
     Tween kept = tweens.Move(obj, {2, 0}, 0.5f).SetEase(Ease::Linear).SetAutoKill(false);
     Run(1);
-    EXPECT_EQ(tweens.live(), 0u);
+    EXPECT_EQ(tweens.live(), 1u);
     kept.PlayBackwards();
     EXPECT_EQ(tweens.live(), 1u);
     Run(1);

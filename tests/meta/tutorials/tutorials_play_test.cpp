@@ -12,6 +12,7 @@
 #include "engine/scene/object.h"
 #include "framework/scenes/scene_management_system.h"
 #include "meta/sign_in/sign_up_panel_script.h"
+#include "meta/tutorials/tutorial_driver.h"
 #include "meta/tutorials/tutorial_script.h"
 #include "modes/finding/camera_controller.h"
 #include "platform_sdk/game_analysis_manager.h"
@@ -26,30 +27,13 @@ protected:
     TutorialRun() { player = app::testing::Player::New; }
     engine::Runtime& rt() { return session->runtime(); }
     engine::Lifetime handlerLife;
+    testing::TutorialDriver Guide() {
+        return testing::TutorialDriver(*driver, [this](const std::string& step) { ExpectWhole(step); });
+    }
     TutorialScript* Current() { return TutorialScript::current(rt()); }
-    bool Finished(TutorialType type) { return data::StatsManager::Of(rt()).IsTutorialFinished(type); }
-    std::string Scene() {
-        auto scene = framework::SceneManagementSystem::CurrentScene(rt());
-        return scene ? scene->name() : "";
-    }
-
-    /// Runs frames until `done` holds; false after `seconds` of game time.
-    bool Until(const std::function<bool()>& done, double seconds = 8) {
-        for (double t = 0; t < seconds; t += 0.1) {
-            if (done()) return true;
-            driver->Wait(0.1);
-        }
-        return done();
-    }
-    /// Waits until the current tutorial shows the step named `step` with its hand or bubble up.
-    bool ShowsStep(const std::string& tutorial, const std::string& step) {
-        return Until([&] {
-            TutorialScript* t = Current();
-            TutoralActionSelection* s = t ? t->currentSelection() : nullptr;
-            return t && t->object().name() == tutorial && s && s->object().name() == step &&
-                   driver->Find(tutorial + "/" + step + "/TutorialNode/bubbleRoot/bubble");
-        });
-    }
+    bool Finished(TutorialType type) { return Guide().Finished(type); }
+    std::string Scene() { return Guide().Scene(); }
+    bool ShowsStep(const std::string& tutorial, const std::string& step) { return Guide().ShowsStep(tutorial, step); }
     /// The bubble and the hand (those shown) of the step at `step` lie whole on the screen, once the
     /// bubble's pop-in, which overshoots, has settled.
     void ExpectWhole(const std::string& step) {
@@ -65,65 +49,16 @@ protected:
                 << r.w;
         }
     }
-    /// The first level's saved records say the teapot was found.
-    bool TeapotSaved() {
-        const auto saved =
-            data::StatsManager::Of(rt()).GetFGItemInfo<data::FGStatus>(framework::FindingType::NormalItem, "厨房");
-        return std::any_of(saved.begin(), saved.end(),
-                           [](const data::FGStatus& s) { return s.itemName == "07" && s.isFoundStatus; });
-    }
+    bool TeapotSaved() { return Guide().TeapotSaved(); }
     void StartFresh() {
         Begin("zh");
         ASSERT_TRUE(UntilHome());
         AgreeToStart();
     }
-    void Pinch() {
-        const glm::vec2 c{360, 640};
-        driver->Down(1, c + glm::vec2(-40, 0));
-        driver->Down(2, c + glm::vec2(40, 0));
-        for (int i = 1; i <= 6; ++i) {
-            driver->Move(1, c + glm::vec2(-40.f - 20.f * i, 0));
-            driver->Move(2, c + glm::vec2(40.f + 20.f * i, 0));
-            driver->Frames(1);
-        }
-        driver->Up(1);
-        driver->Up(2);
-        driver->Frames(2);
-    }
-    /// Plays the first tutorial from the home's first cell to its last tap.
-    void PlayFirstTutorial() {
-        ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Home", "firstLevel")) << "the hand is on the first level";
-        driver->TapObject("Tutorial_FindingGame_Home/firstLevel");
-        ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "item")) << "in " << Scene();
-        ExpectWhole("Tutorial_FindingGame_Level/item");
-        EXPECT_EQ(Scene(), "Main_厨房");
-        const bool foundBefore = TeapotSaved();
-        driver->TapObject("Tutorial_FindingGame_Level/item");
-        if (!foundBefore) {
-            ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "found"));
-            driver->TapObject("Tutorial_FindingGame_Level/found");
-        }
-        ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "pinch"));
-        ExpectWhole("Tutorial_FindingGame_Level/pinch");
-        Pinch();
-        ASSERT_TRUE(ShowsStep("Tutorial_FindingGame_Level", "go")) << "the pinch moves on";
-        ExpectWhole("Tutorial_FindingGame_Level/go");
-        driver->Tap({360, 400});
-        ASSERT_TRUE(Until([&] { return Finished(TutorialType::FindingGame); }));
-    }
-    /// Back, then the dialog's confirmation: the way home from a level.
-    void BackHome() {
-        driver->Back();
-        driver->Wait(0.6);
-        ASSERT_TRUE(driver->Find("MessagePanel/window/buttons/btnOK") || driver->Find("btnOK"));
-        driver->TapObject("btnOK");
-        ASSERT_TRUE(Until([&] { return driver->Find("UiRoot/Home") != nullptr; }));
-    }
-    void CloseSignIn() {
-        if (!Until([&] { return driver->Find("SignUpPanel/window/btnClose") != nullptr; }, 3)) return;
-        driver->TapObject("SignUpPanel/window/btnClose");
-        driver->Wait(0.8);
-    }
+    void Pinch() { Guide().Pinch(); }
+    void PlayFirstTutorial() { Guide().PlayFirstTutorial(); }
+    void BackHome() { Guide().BackHome(); }
+    void CloseSignIn() { Guide().CloseSignIn(); }
 };
 
 TEST_F(TutorialRun, NewPlayerIsGuidedThroughAllFourByTouch) {
@@ -134,36 +69,8 @@ TEST_F(TutorialRun, NewPlayerIsGuidedThroughAllFourByTouch) {
 
     // The sign-in panel opens by itself; closing it starts the next guide, on the mode's tab.
     CloseSignIn();
-    struct Next {
-        TutorialType type;
-        const char* tab;        // the step on this home's tab, or none
-        const char* tabTarget;  // what a tap on it reaches
-        const char* cell;       // the step on the mode's first cell
-        const char* scene;      // the first level entered
-    };
-    const Next guides[] = {
-        {TutorialType::DiffGame, "Tutorial_DiffGame_Tab", "tabDiff", "Tutorial_DiffGame_Cell", nullptr},
-        {TutorialType::PuzzleGame, "Tutorial_PuzzleGame_Tab", "tabPuzzle", "Tutorial_PuzzleGame_Cell", nullptr},
-        {TutorialType::BSFindingGame, "Tutorial_BSFindingGame_FindingTab", "tabFinding", "Tutorial_BSFindingGame_Cell",
-         nullptr},
-    };
-    for (const Next& g : guides) {
-        SCOPED_TRACE(g.cell);
-        EXPECT_FALSE(Finished(g.type));
-        ASSERT_TRUE(ShowsStep(g.tab, "step")) << "on " << Scene();
-        ExpectWhole(std::string(g.tab) + "/step");
-        driver->TapObject(std::string("tabs/") + g.tabTarget);
-        if (g.type == TutorialType::BSFindingGame) {
-            // From the hidden-object home the big maps are one sub-tab further.
-            ASSERT_TRUE(ShowsStep("Tutorial_BSFindingGame_Tab", "step")) << "on " << Scene();
-            ExpectWhole("Tutorial_BSFindingGame_Tab/step");
-            driver->TapObject("tabs/tabBig");
-        }
-        ASSERT_TRUE(ShowsStep(g.cell, "step")) << "on " << Scene();
-        ExpectWhole(std::string(g.cell) + "/step");
-        const std::string home = Scene();
-        driver->TapObject(std::string(g.cell) + "/step");
-        ASSERT_TRUE(Until([&] { return Scene() != home && Finished(g.type); })) << "entered " << Scene();
+    for (const testing::LaterGuide& g : testing::kLaterGuides) {
+        ASSERT_NO_FATAL_FAILURE(Guide().FollowGuide(g));
         BackHome();
     }
     for (TutorialType t :

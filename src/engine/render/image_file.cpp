@@ -51,12 +51,6 @@ DecodedImage DecodeImageFile(const std::string& path) {
     return FromSurface(IMG_Load(path.c_str()), path);
 }
 
-DecodedImage DecodeImageMemory(const void* data, std::size_t size, const std::string& name) {
-    InitOnce();
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, name);
-}
-
 ImageSize ReadPngSize(const std::string& path) {
     // The signature (8 bytes), then the IHDR chunk: length, type, width and height as big-endian words.
     static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};

@@ -136,10 +136,6 @@ bool Window::minimised() const {
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
-void Window::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(impl_->window, title.c_str());
-}
-
 void Window::SetIcon(int width, int height, const std::uint8_t* rgba) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba), width, height, 32, width * 4,
                                                         SDL_PIXELFORMAT_RGBA32);

@@ -6,6 +6,7 @@
 
 #include "app/session.h"
 #include "data/save/save_handler.h"
+#include "data/settings/game_setting.h"
 #include "engine/core/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/shell/shell.h"
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
         options.pixelDensity = shell.window().pixelDensity();
         session = std::make_unique<app::Session>(options);
         session->Start();
+        if (const int fps = data::GameSetting::targetFrameRate(session->runtime()); fps > 0)
+            shell.window().SetMaxFps(fps);
         bool reported = false;
         shell.Run(session->runtime(), [&] {
             // Asked once a frame, after the frame that showed the first screen has been drawn.

@@ -6,7 +6,7 @@
 Reads OUT_DIR/art/sprites.json and the baked PNGs, and writes, per folder
 (objects, scenery, ui, ui/digits, ...), two sheets into SHEET_DIR:
   <folder>_64.png    every sprite scaled to 64 px tall (as in the item strip)
-  <folder>_full.png  every sprite at its authored size
+  <folder>_full.png  every sprite at its authored size (the very largest scaled to fit)
 Each tile is labelled with the sprite's address. Rendered with rsvg-convert.
 """
 import base64
@@ -18,6 +18,9 @@ from xml.sax.saxutils import escape
 
 LABEL = 12
 PAD = 10
+# The renderer refuses sheets over 32767 px a side: on the full-size sheet, scale a picture whose longer
+# side is larger than this down to it (several-screens-wide backdrops) and say so in its label.
+FULL_MAX = 1200
 
 
 def sheet(items, art_dir, mode, dst):
@@ -32,6 +35,9 @@ def sheet(items, art_dir, mode, dst):
                 w = 320
         else:
             w, h = e["w"], e["h"]
+            if max(w, h) > FULL_MAX:
+                k = FULL_MAX / max(w, h)
+                w, h = max(8, round(w * k)), max(8, round(h * k))
         tw = max(w, 7 * len(addr.split("/")[-1]) + 4, 72)
         tiles.append((addr, e, w, h, tw))
     maxrow = 1400 if mode == "64" else max(2200, max(t[4] for t in tiles) + 2 * PAD)

@@ -206,8 +206,12 @@ def route_shop(g, stop):
     stop("shop")
     g.tap("btnTurntable")
     stop("turntable")
-    g.tap("btnStartRotate", settle=8)
+    # The wheel turns for its rotateSpeed (15 s), rests a moment, then pays out.
+    g.tap("btnStartRotate", settle=20)
     stop("turntable_prize")
+    # Once the free spin is used, the wheel offers another for a video.
+    g.tap("GetItemPanel/window/btnClose")
+    stop("turntable_video")
 
 
 def route_eggs(g, stop):
@@ -294,7 +298,8 @@ def route_ads(g, stop):
     agree(g)
     g.enter("Main_厨房", settle=3)
     # Forty seconds without a touch bring the interstitial's countdown.
-    g.wait_for("InterAdPanel/window", seconds=60, touchable=False)
+    # The card shows for the three seconds of the countdown only: look often.
+    g.wait_for("InterAdPanel/card/window", seconds=60, step=0.5, touchable=False)
     g.wait(0.5)
     stop("interstitial")
 

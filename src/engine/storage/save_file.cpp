@@ -42,23 +42,26 @@ void SaveFile::Load() {
         throw SaveFileError(LoadFailure::Unreadable, e.what());
     }
     if (!data) {
-        if (!options_.password.empty()) {
-            salt_ = crypto::RandomBytes(kSaltSize);
-            iterations_ = options_.iterations;
-            key_ = crypto::Pbkdf2Sha256(options_.password, salt_, iterations_, crypto::kAesKeySize);
-        }
+        if (!options_.password.empty()) NewKey();
         return;
     }
     if (options_.password.empty() && data->starts_with(kMagic)) {
         throw SaveFileError(LoadFailure::Damaged, path_ + " is encrypted, but no password was given");
     }
     const std::string text = options_.password.empty() ? *data : Open(*data);
+    if (!options_.password.empty() && iterations_ > options_.iterations) NewKey();
     try {
         const json::Value root = json::Parse(text);
         for (const auto& [k, v] : root.AsObject()) entries_.insert_or_assign(k, v);
     } catch (const ContentError& e) {
         throw SaveFileError(LoadFailure::Damaged, path_ + ": " + e.what());
     }
+}
+
+void SaveFile::NewKey() {
+    salt_ = crypto::RandomBytes(kSaltSize);
+    iterations_ = options_.iterations;
+    key_ = crypto::Pbkdf2Sha256(options_.password, salt_, iterations_, crypto::kAesKeySize);
 }
 
 std::string SaveFile::Open(const std::string& data) {

@@ -38,8 +38,11 @@ struct SaveFileOptions {
     /// Empty: the file is plain JSON. Otherwise the whole file is encrypted under a key from this
     /// password. A wrong password reads as Damaged: it cannot be told apart from tampering.
     std::string password;
-    /// PBKDF2 rounds for a new file; an existing file keeps the count written in its header.
-    int iterations = 200'000;
+    /// PBKDF2 rounds for a new file. A file written with more rounds is read with its own count and
+    /// written back under a fresh key with this one. The game's password is its own product name, which
+    /// everyone holding the game has, so the rounds only keep casual edits out; more would only be paid
+    /// again at every start-up (200,000 rounds took most of it).
+    int iterations = 10'000;
     /// Null means the machine's own.
     std::shared_ptr<FileSystem> fileSystem;
 };
@@ -84,6 +87,8 @@ public:
 
 private:
     void Load();
+    /// A fresh salt and the key for options_.iterations rounds.
+    void NewKey();
     std::string Seal(const std::string& text) const;
     std::string Open(const std::string& data);
     void WarnUnusable(std::string_view key, const char* why) const;

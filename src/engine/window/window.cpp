@@ -225,6 +225,10 @@ void Window::PumpEvents(RawEventQueue& out) {
     }
 }
 
+void Window::SetMaxFps(int fps) {
+    impl_->maxFps = std::max(1, fps);
+}
+
 void Window::WaitForNextFrame() {
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     const double target = 1.0 / impl_->maxFps;

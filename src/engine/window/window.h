@@ -54,6 +54,8 @@ public:
     void PumpEvents(RawEventQueue& out);
     /// Sleeps as needed so that frames come no faster than maxFps; call once a frame after presenting.
     void WaitForNextFrame();
+    /// Changes maxFps (the game's settings ask for their own rate once they are read); at least 1.
+    void SetMaxFps(int fps);
 
 private:
     struct Impl;

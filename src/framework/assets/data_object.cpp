@@ -1,7 +1,5 @@
 #include "framework/assets/data_object.h"
 
-#include "framework/init/init_dispatcher.h"
-
 #include <stdexcept>
 #include <unordered_set>
 
@@ -113,8 +111,9 @@ std::unique_ptr<engine::Object> AddressableAsset_Template::Build() const {
 
 void AddressableAsset_Template::OnLoadToMemory(const EventMessage& message) {
     AddressableAsset::OnLoadToMemory(message);
-    // A persistent entry's first instance stands at the top of the tree for the run.
-    if (persistent) runtime_->root().AddChild(Build());
+    // A persistent entry's first instance stands at the top of the tree for the run; its panels authored
+    // inactive get their ordered initialisation as a scene's instances do.
+    if (persistent) InitDispatcher::PostTree(*runtime_, runtime_->root().AddChild(Build()));
 }
 
 void AddressableAsset_Template::OnLoadToScene() {

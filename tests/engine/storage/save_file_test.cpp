@@ -85,6 +85,30 @@ TEST(StorageEncryptedSave, EachWriteHasAFreshNonceUnderTheSameSalt) {
     EXPECT_EQ(first.substr(0, 5), std::string("FDSV\x01"));
 }
 
+TEST(StorageEncryptedSave, AFileWithMoreRoundsIsReadAndWrittenBackWithFewer) {
+    support::TempDir dir;
+    const auto rounds = [&] {
+        const std::string data = ReadAll(dir / "sys");
+        return (static_cast<unsigned char>(data[5]) << 24) | (static_cast<unsigned char>(data[6]) << 16) |
+               (static_cast<unsigned char>(data[7]) << 8) | static_cast<unsigned char>(data[8]);
+    };
+    SaveFileOptions older = WithPassword("secret");
+    older.iterations = 3000;
+    {
+        SaveFile save(dir / "sys", older);
+        save.Set("a", 7);
+        save.Write();
+    }
+    EXPECT_EQ(rounds(), 3000);
+    {
+        SaveFile save(dir / "sys", WithPassword("secret"));
+        EXPECT_EQ(save.Get<int>("a"), 7);
+        save.Write();
+    }
+    EXPECT_EQ(rounds(), 1000);
+    EXPECT_EQ(SaveFile(dir / "sys", WithPassword("secret")).Get<int>("a"), 7);
+}
+
 TEST(StorageSaveFile, DamageIsToldApartFromUnreadable) {
     support::TempDir dir;
     const std::string good = dir / "good";

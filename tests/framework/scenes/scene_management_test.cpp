@@ -5,6 +5,8 @@
 #include "../assets/addressables_fixture.h"
 #include "engine/content/templates.h"
 #include "engine/content/yaml_reader.h"
+#include "framework/framework_components_init.h"
+#include "framework/init/init_dispatcher.h"
 
 namespace framework::testing {
 namespace {
@@ -199,7 +201,13 @@ TEST_F(Scenes, RefusedEntries) {
 }
 
 TEST_F(Scenes, APersistentTemplateIsPlacedAtLoadAndAgainInItsScene) {
+    RegisterInitComponents(runtime.types());
+    InitDispatcher::CheckInstance(runtime);
     auto overlay = Template("Overlay", TemplateRootType::Ui, 0, false, true);
+    // A panel that starts hidden is still initialised, in both instances.
+    loads.results["Overlay"].As<TemplateAsset>()->expanded = engine::content::ParseYaml(
+        "name: OverlayObject\nchildren:\n  - name: Panel\n    active: false\n    SceneObjectStateEventSender: {}\n",
+        "Overlay.yaml");
     auto a = Scene("A", {overlay});
     Bind({overlay, a});
     Step(3);
@@ -207,11 +215,13 @@ TEST_F(Scenes, APersistentTemplateIsPlacedAtLoadAndAgainInItsScene) {
     engine::Object* top = runtime.root().Child("OverlayObject");
     ASSERT_NE(top, nullptr);
     EXPECT_EQ(overlay->instance(), nullptr);  // not kept: it lives for the run
+    EXPECT_EQ(Count(EventType::SceneObjectInit, "Panel"), 1);
     Enter("A");
     StepUntil(EventType::SceneInstantiated, "A");
     ASSERT_NE(overlay->instance(), nullptr);
     EXPECT_EQ(overlay->instance()->parent(), &uiRoot);
     EXPECT_EQ(runtime.root().Child("OverlayObject"), top);
+    EXPECT_EQ(Count(EventType::SceneObjectInit, "Panel"), 2);
 }
 
 // Recording entries, to see the order of a scene's calls.

@@ -38,7 +38,7 @@ inline constexpr std::string_view kAdSettingsPath = "/adset/ad_set_brendock.json
 /// How long the whole download may take.
 inline constexpr float kAdSettingsTimeoutSeconds = 30;
 /// The file is a line of JSON; anything much larger is not it, and is not read.
-inline constexpr std::size_t kAdSettingsMaxBytes = 16 * 1024;
+inline constexpr std::size_t kAdSettingsMaxBytes = std::size_t{16} * 1024;
 
 /// The file's address on `server`: a host (with a port, if any) is reached over http; a server given as an
 /// http:// or https:// address keeps its scheme. None for an empty server.

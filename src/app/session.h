@@ -112,7 +112,6 @@ public:
     void Start();
     /// The game asked to close (the platform's exit).
     bool exitRequested() const { return exit_requested_; }
-    void RequestExit() { exit_requested_ = true; }
     /// Why start-up cannot go on (the settings or the language failed to load), if it cannot.
     const std::optional<std::string>& failure() const { return failure_; }
     /// The name of the current scene, or empty before the first.

@@ -1,5 +1,7 @@
 #include "host/host_texts.h"
 
+#include <fmt/format.h>
+
 #include "engine/content/yaml_reader.h"
 #include "engine/core/error.h"
 
@@ -19,7 +21,7 @@ HostTexts HostTexts::Load(const std::filesystem::path& file) {
     const auto& first = t.languages_.at(t.fallback_);
     for (const auto& [language, texts] : root.members())
         for (const auto& [key, text] : first)
-            if (!t.languages_.at(language).count(key)) texts.Fail(language + " has no text \"" + key + "\"");
+            if (!t.languages_.at(language).count(key)) texts.Fail(fmt::format("{} has no text \"{}\"", language, key));
     return t;
 }
 

@@ -20,7 +20,7 @@ void Update(std::atomic<const L*>& slot, F change) {
         change(next->entries);
         next->previous.reset(seen);
         if (slot.compare_exchange_weak(seen, next.get(), std::memory_order_acq_rel, std::memory_order_acquire)) {
-            next.release();
+            (void)next.release();  // the slot holds the new version now
             return;
         }
         (void)next->previous.release();  // that version was not the latest: not ours to keep

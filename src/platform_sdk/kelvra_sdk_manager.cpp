@@ -1,5 +1,7 @@
 #include "platform_sdk/kelvra_sdk_manager.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/error.h"
 #include "engine/runtime/runtime.h"
 
@@ -160,7 +162,7 @@ void KelvraSDKManager::CustomEvent(const std::string& eventId) {
 void KelvraSDKManager::CustomEvent(const std::string& eventId, const EventParams& parameters) {
     PlatformHost& host = Instance();
     for (const auto& [key, value] : parameters) {
-        if (value.missing()) throw engine::UsageError("事件 " + eventId + " 的参数 " + key + " 没有值");
+        if (value.missing()) throw engine::UsageError(fmt::format("事件 {} 的参数 {} 没有值", eventId, key));
         if (const int* i = value.AsInt()) {
             host.DictToMapMethod(key, *i);
         } else if (const std::string* s = value.AsString()) {

@@ -28,7 +28,7 @@ public:
         const Node* v = n_.Find(key);
         return v && !v->IsNull() ? v : nullptr;
     }
-    std::string Text(const std::string& key, std::string fallback = {}) {
+    std::string Text(const std::string& key, const std::string& fallback = {}) {
         const Node* v = Get(key);
         return v ? v->text() : fallback;
     }
@@ -175,7 +175,7 @@ struct SoundFolder {
 };
 
 template <class Entry>
-framework::DataObjectLibrary::Factory EntryKind(std::string assetKind) {
+framework::DataObjectLibrary::Factory EntryKind(const std::string& assetKind) {
     return [assetKind](framework::EntryReader& r) {
         auto e = std::make_shared<Entry>(r.name());
         e->persistent = r.Bool("persistent", false);

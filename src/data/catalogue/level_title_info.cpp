@@ -159,7 +159,7 @@ void FindingGameLevelTitleInfo::EnterNextLevel() {
     std::shared_ptr<FindingGameLevelTitleInfo> next;
     if (const auto& list = FindingGameTitleSetting::Instance(runtime())) {
         const int i = list->IndexOf(this);
-        for (std::size_t j = static_cast<std::size_t>(i + 1); i >= 0 && j < list->titles.size(); ++j) {
+        for (std::size_t j = static_cast<std::size_t>(i) + 1; i >= 0 && j < list->titles.size(); ++j) {
             if (list->titles[j]->type == type) {
                 next = list->titles[j];
                 break;
@@ -197,9 +197,9 @@ void ListedLevelTitleInfo::EnterLevel() {
 void ListedLevelTitleInfo::EnterNextLevel() {
     const auto titles = Titles();
     const int i = IndexIn(titles, this);
-    if (i >= 0 && static_cast<std::size_t>(i + 1) < titles.size()) {
+    if (i >= 0 && static_cast<std::size_t>(i) + 1 < titles.size()) {
         if (i > 0) CanShowInter();
-        titles[static_cast<std::size_t>(i + 1)]->EnterLevel();
+        titles[static_cast<std::size_t>(i) + 1]->EnterLevel();
         return;
     }
     BackToHome();

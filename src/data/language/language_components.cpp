@@ -95,7 +95,7 @@ void LocalisedImageLoad::Load(engine::Component& owner, engine::ui::Image& image
     }
     engine::Ref<engine::ui::Image> target(image);
     loader->Load(address, owner.lifetime(),
-                 [this, serial, target, address](engine::render::SpritePtr sprite, const std::string& error) {
+                 [this, serial, target, address](const engine::render::SpritePtr& sprite, const std::string& error) {
                      // A later request has been made since: its result is the one to show.
                      if (serial != serial_) return;
                      if (!sprite) {

@@ -23,7 +23,8 @@ std::string MissingKeys(const LanguageTable& table, const std::vector<std::strin
         if (!table.languageDictionary.contains(key)) missing.push_back(key);
     if (missing.empty()) return {};
     const std::size_t named = std::min(missing.size(), kMissingNamed);
-    std::string out = fmt::format("{}", fmt::join(missing.begin(), missing.begin() + named, ", "));
+    std::string out =
+        fmt::format("{}", fmt::join(missing.begin(), missing.begin() + static_cast<std::ptrdiff_t>(named), ", "));
     if (missing.size() > named) out += fmt::format(" 等 {} 个", missing.size());
     return out;
 }
@@ -86,7 +87,7 @@ void LanguageManager::ChangeLanguage(const std::string& name) {
         if (LanguageValueName(row.LanguageName) == name) LoadRow({row.TableName, row.ImagePath}, name, true);
 }
 
-void LanguageManager::LoadRow(const Row& row, std::string languageName, bool change) {
+void LanguageManager::LoadRow(const Row& row, const std::string& languageName, bool change) {
     auto ticket = loader().Load<LanguageTable>(row.table);
     ticket.OnDone(lifetime_, [this, row, languageName, change](const engine::assets::Ticket<LanguageTable>& t) {
         if (t.failed()) {

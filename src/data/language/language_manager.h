@@ -98,7 +98,7 @@ private:
         std::string table;
         std::string imagePath;
     };
-    void LoadRow(const Row& row, std::string languageName, bool change);
+    void LoadRow(const Row& row, const std::string& languageName, bool change);
     void Fail(const char* what, std::string address, const std::string& why);
     engine::assets::Loader& loader() const;
 

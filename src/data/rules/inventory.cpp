@@ -110,14 +110,14 @@ bool StatsManager::CanSignUp() {
 void StatsManager::SignUp(bool isRv, std::function<void()> callBack) {
     if (!CanSignUp()) return;
     if (!isRv) {
-        GetSignUpItem(1, std::move(callBack));
+        GetSignUpItem(1, callBack);
         return;
     }
     if (!host_) return;
     host_->ShowRewardVideo([this, callBack = std::move(callBack)] { GetSignUpItem(2, callBack); }, "signin");
 }
 
-void StatsManager::GetSignUpItem(int powerCount, std::function<void()> callback) {
+void StatsManager::GetSignUpItem(int powerCount, const std::function<void()>& callback) {
     const int day = CurrentSignUpCount();
     SetCurrentSignUpCount(day + 1);
     AddItem("签到", true, SignUpReward(day, powerCount));

@@ -180,7 +180,7 @@ std::pair<int, std::size_t> Place(engine::Runtime& rt, const LevelTitleInfo* cur
 
 template <class List>
 void UnlockAfter(engine::Runtime& rt, int index) {
-    List::Instance(rt)->titles[static_cast<std::size_t>(index + 1)]->Unlock();
+    List::Instance(rt)->titles[static_cast<std::size_t>(index) + 1]->Unlock();
 }
 
 }  // namespace
@@ -211,7 +211,7 @@ void StatsManager::UnlockLevel(FindingType type) {
             return;
     }
     const auto [index, count] = place;
-    if (index < 0 || static_cast<std::size_t>(index + 1) >= count) return;
+    if (index < 0 || static_cast<std::size_t>(index) + 1 >= count) return;
     UnClockLevelAnalysic();
     switch (type) {
         case FindingType::NormalItem:

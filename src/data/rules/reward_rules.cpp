@@ -16,7 +16,6 @@ std::vector<GetItemInfo> SignUpReward(int day, int power) {
         case 2:
             return {{ItemType::Timer, 2 * p}};
         case 3:
-            return {{ItemType::Key, 2 * p}};
         case 4:
             return {{ItemType::Key, 2 * p}};
         case 5:

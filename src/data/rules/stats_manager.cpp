@@ -44,7 +44,7 @@ void StatsManager::SaveNow(std::string_view key) {
     Save().SetSystemData(key, Now(*runtime_), true);
 }
 
-void StatsManager::SendEvent(const std::string& name, std::vector<AnalyticsParam> params) {
+void StatsManager::SendEvent(const std::string& name, const std::vector<AnalyticsParam>& params) {
     if (host_) host_->SendEvent(name, params);
 }
 

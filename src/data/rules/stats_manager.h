@@ -146,7 +146,7 @@ public:
     /// the video's reward is earned. callBack runs after the grant.
     void SignUp(bool isRv, std::function<void()> callBack = {});
     /// Takes the next day's reward times powerCount; then callback, the "sign_in" event, and the time.
-    void GetSignUpItem(int powerCount, std::function<void()> callback = {});
+    void GetSignUpItem(int powerCount, const std::function<void()>& callback = {});
 
     // ---- free level unlock ------------------------------------------------------------------------
     /// Hours between free unlocks.
@@ -214,7 +214,7 @@ private:
     SaveHandler& Save();
     DateTime SavedTime(std::string_view key);
     void SaveNow(std::string_view key);
-    void SendEvent(const std::string& name, std::vector<AnalyticsParam> params);
+    void SendEvent(const std::string& name, const std::vector<AnalyticsParam>& params);
 
     void SubscribeLevelRules();
     void OnLevelStart(const framework::EventMessage& message);

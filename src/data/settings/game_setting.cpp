@@ -65,7 +65,7 @@ void Publish(engine::Runtime& runtime, const std::shared_ptr<GameSetting>& setti
 }
 
 // Loads the message table at the settings' address, then publishes the settings and starts the language.
-void LoadTable(engine::Runtime& runtime, std::shared_ptr<GameSetting> settings) {
+void LoadTable(engine::Runtime& runtime, const std::shared_ptr<GameSetting>& settings) {
     auto& loader = runtime.loader();
     auto ticket = loader.Load<MultiLanguageTable>(settings->tableAddress);
     ticket.OnDone(runtime.lifetime(), [&runtime, settings](const engine::assets::Ticket<MultiLanguageTable>& t) {
@@ -125,7 +125,7 @@ void GameSetting::OnGameStart(engine::Runtime& runtime) {
             return Fail(runtime, e.what());
         }
         runtime.loader().Release(t);
-        LoadTable(runtime, std::move(settings));
+        LoadTable(runtime, settings);
     });
 }
 

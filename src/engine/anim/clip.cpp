@@ -110,9 +110,11 @@ std::string PathOf(const Node& map) {
 }
 
 void CheckKeys(const Node& map, std::initializer_list<const char*> allowed) {
-    for (const auto& [k, v] : map.members())
-        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return k == a; }) == allowed.end())
+    for (const auto& [k, v] : map.members()) {
+        const std::string& key = k;  // a lambda may not name a structured binding in every compiler
+        if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end())
             v.Fail("unknown clip field '" + k + "'");
+    }
 }
 
 }  // namespace

@@ -760,10 +760,10 @@ Tween Tweens::DelayedCall(float seconds, std::function<void()> fn, Lifetime& own
 }
 
 namespace {
-std::function<glm::vec3()> GetPosition(Ref<Object> r) {
+std::function<glm::vec3()> GetPosition(const Ref<Object>& r) {
     return [r] { return glm::vec3(r->local().position, 0); };
 }
-std::function<void(glm::vec3)> SetPosition(Ref<Object> r) {
+std::function<void(glm::vec3)> SetPosition(const Ref<Object>& r) {
     return [r](glm::vec3 v) { r->SetLocalPosition({v.x, v.y}); };
 }
 }  // namespace

@@ -162,7 +162,7 @@ public:
         entry.decode = [decode = std::move(decode)](std::string_view bytes, std::string_view address) {
             return std::shared_ptr<void>(std::make_shared<D>(decode(bytes, address)));
         };
-        entry.finish = [finish = std::move(finish)](std::shared_ptr<void> decoded) {
+        entry.finish = [finish = std::move(finish)](const std::shared_ptr<void>& decoded) {
             return std::shared_ptr<void>(std::shared_ptr<T>(finish(std::move(*static_cast<D*>(decoded.get())))));
         };
         Register(typeid(T), std::move(kind), std::move(entry));

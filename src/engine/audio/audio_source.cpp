@@ -63,7 +63,7 @@ void AudioSource::OnDestroy() {
 }
 
 void AudioSource::ReadClip(AudioSource& self, const Node& n, LoadContext& ctx) {
-    std::string address = n.text();
+    const std::string& address = n.text();
     Runtime* rt = ctx.runtime();
     if (!rt) n.Fail("sounds need a runtime to be found");
     auto& audio = Audio::Of(*rt);

@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -126,7 +127,9 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
-    static int ToMixer(float volume) { return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f); }
+    static int ToMixer(float volume) {
+        return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    }
 
     int ChannelOf(Voice voice) const {
         if (!voice) return -1;

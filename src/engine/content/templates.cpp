@@ -238,17 +238,4 @@ Object& TemplateLibrary::InstantiateUnder(const std::string& address, Object& pa
     return parent.AddChild(Instantiate(address));
 }
 
-std::vector<std::string> TemplateLibrary::AllAddresses() const {
-    std::vector<std::string> out;
-    if (!std::filesystem::exists(root_)) return out;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root_)) {
-        if (!entry.is_regular_file() || entry.path().extension() != ".yaml") continue;
-        auto rel = std::filesystem::relative(entry.path(), root_);
-        rel.replace_extension();
-        out.push_back(rel.generic_string());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
 }  // namespace engine::content

@@ -49,8 +49,6 @@ public:
     /// Instantiates and attaches under `parent` (hooks run now when the parent is active).
     Object& InstantiateUnder(const std::string& address, Object& parent);
 
-    /// Every template address under the root, sorted (for content checks).
-    std::vector<std::string> AllAddresses() const;
     /// Forgets parsed templates (after content changed on disk).
     void Clear() { expanded_.clear(); }
 

@@ -1,5 +1,6 @@
 #include "engine/content/yaml_reader.h"
 
+#include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <fstream>
@@ -29,7 +30,7 @@ Node Convert(const YAML::Node& y, const std::string& file) {
                 std::string key = kv.first.Scalar();
                 if (map.Find(key)) {
                     int kl = kv.first.Mark().line + 1;
-                    throw ContentError(file + ":" + std::to_string(kl) + ": '" + key + "' appears twice");
+                    throw ContentError(fmt::format("{}:{}: '{}' appears twice", file, kl, key));
                 }
                 map.Set(key, Convert(kv.second, file));
             }

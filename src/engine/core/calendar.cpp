@@ -7,11 +7,6 @@
 
 namespace engine {
 
-long long LocalTime::localDay() const {
-    auto s = wall().time_since_epoch().count();
-    return s >= 0 ? s / 86400 : (s - 86399) / 86400;
-}
-
 std::string LocalTime::Iso() const {
     auto days = std::chrono::floor<std::chrono::days>(wall());
     std::chrono::year_month_day ymd{days};

@@ -12,8 +12,6 @@ struct LocalTime {
 
     /// The local wall-clock reading, as seconds since 1970-01-01T00:00 local.
     std::chrono::sys_seconds wall() const { return utc + offset; }
-    /// Days since 1970-01-01 in local time (for "same day" rules).
-    long long localDay() const;
     /// "2030-01-31T09:00:00+08:00"
     std::string Iso() const;
 };

@@ -57,13 +57,6 @@ std::vector<std::string> TakeErrors() {
     return std::exchange(s.errors, {});
 }
 
-void SetLevel(Level lowest) {
-    State& s = TheState();
-    std::lock_guard lock(s.mutex);
-    s.lowest = lowest;
-    s.console->set_level(spdlog::level::trace);
-}
-
 void SetFile(const std::string& path) {
     State& s = TheState();
     std::lock_guard lock(s.mutex);

@@ -33,9 +33,6 @@ void Error(fmt::format_string<A...> f, A&&... a) {
 /// Returns the error lines written since the last call, and forgets them.
 std::vector<std::string> TakeErrors();
 
-/// Sets the lowest level that is printed (errors are always kept for TakeErrors).
-void SetLevel(Level lowest);
-
 /// Sends printed lines to this file as well as to standard error; an empty path stops it.
 void SetFile(const std::string& path);
 

@@ -43,7 +43,7 @@ Bytes AesCbcEncrypt(ByteView key, ByteView iv, ByteView plain) {
         EVP_EncryptFinal_ex(ctx.get(), out.data() + n, &tail) != 1) {
         throw UsageError("AES-CBC encryption failed");
     }
-    out.resize(static_cast<std::size_t>(n + tail));
+    out.resize(static_cast<std::size_t>(n) + static_cast<std::size_t>(tail));
     return out;
 }
 
@@ -64,7 +64,7 @@ Bytes AesCbcDecrypt(ByteView key, ByteView iv, ByteView cipher) {
     if (EVP_DecryptFinal_ex(ctx.get(), out.data() + n, &tail) != 1) {
         throw DecryptError("AES-CBC padding is wrong (damaged data or wrong key)");
     }
-    out.resize(static_cast<std::size_t>(n + tail));
+    out.resize(static_cast<std::size_t>(n) + static_cast<std::size_t>(tail));
     return out;
 }
 
@@ -102,7 +102,7 @@ Bytes AesGcmDecrypt(ByteView key, ByteView nonce, ByteView sealed, ByteView extr
     if (EVP_DecryptFinal_ex(ctx.get(), out.data() + n, &tail) != 1) {
         throw DecryptError("AES-GCM authentication failed (damaged data or wrong key)");
     }
-    out.resize(static_cast<std::size_t>(n + tail));
+    out.resize(static_cast<std::size_t>(n) + static_cast<std::size_t>(tail));
     return out;
 }
 

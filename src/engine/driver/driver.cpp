@@ -127,9 +127,11 @@ std::optional<glm::vec2> FindHit(input::EventDispatcher& d, Object& o, const glm
     auto onScreen = [&](glm::vec2 p) { return p.x >= 0 && p.y >= 0 && p.x < screen.x && p.y < screen.y; };
     if (onScreen(centre) && LandsOn(d, o, centre)) return centre;
     constexpr int kSteps = 6;
+    constexpr auto kCells = static_cast<float>(kSteps + 1);
     for (int i = 0; i <= kSteps; ++i)
         for (int j = 0; j <= kSteps; ++j) {
-            glm::vec2 p{r.x + r.z * (0.5f + i) / (kSteps + 1), r.y + r.w * (0.5f + j) / (kSteps + 1)};
+            glm::vec2 p{r.x + r.z * (0.5f + static_cast<float>(i)) / kCells,
+                        r.y + r.w * (0.5f + static_cast<float>(j)) / kCells};
             if (onScreen(p) && LandsOn(d, o, p)) return glm::round(p);
         }
     return std::nullopt;

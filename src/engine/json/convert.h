@@ -215,8 +215,8 @@ struct Codec<std::map<std::string, T, C, A>> {
     }
     static void Read(const Value& v, std::map<std::string, T, C, A>& out) {
         out.clear();
-        for (const auto& [k, e] : v.AsObject()) {
-            detail::At(k, [&] { out.insert_or_assign(k, FromJson<T>(e)); });
+        for (const auto& entry : v.AsObject()) {
+            detail::At(entry.first, [&] { out.insert_or_assign(entry.first, FromJson<T>(entry.second)); });
         }
     }
 };

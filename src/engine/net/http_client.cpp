@@ -223,7 +223,8 @@ void HttpClient::Poll() {
         } catch (...) {
             // The rest still belong to the next Poll.
             std::lock_guard lock(worker_->mutex);
-            worker_->finished.insert(worker_->finished.begin(), std::make_move_iterator(done.begin() + i + 1),
+            worker_->finished.insert(worker_->finished.begin(),
+                                     std::make_move_iterator(done.begin() + static_cast<std::ptrdiff_t>(i) + 1),
                                      std::make_move_iterator(done.end()));
             throw;
         }

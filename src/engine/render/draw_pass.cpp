@@ -9,7 +9,7 @@ std::shared_ptr<DrawPassState> AddDrawPass(Runtime& runtime, Renderer& renderer,
     auto state = std::make_shared<DrawPassState>();
     runtime.AddPass(
         Runtime::Phase::Draw,
-        [&runtime, &renderer, state, hidden](const FrameTime& t) {
+        [&runtime, &renderer, state, hidden = std::move(hidden)](const FrameTime& t) {
             if (hidden && hidden()) {
                 state->presented = false;
                 renderer.Invalidate();

@@ -1,11 +1,12 @@
 #include "engine/render/drawable.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::render {
 
 glm::u8vec4 ColorBytes(glm::vec4 c) {
-    auto b = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    auto b = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); };
     return {b(c.r), b(c.g), b(c.b), b(c.a)};
 }
 

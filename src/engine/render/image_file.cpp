@@ -33,7 +33,8 @@ DecodedImage FromSurface(SDL_Surface* loaded, const std::string& name) {
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y)
         std::memcpy(&img.rgba[static_cast<std::size_t>(y) * s->w * 4],
-                    static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch, static_cast<std::size_t>(s->w) * 4);
+                    static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                    static_cast<std::size_t>(s->w) * 4);
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
     return img;
@@ -48,12 +49,6 @@ std::shared_ptr<Texture> DecodedImage::ToTexture() && {
 DecodedImage DecodeImageFile(const std::string& path) {
     InitOnce();
     return FromSurface(IMG_Load(path.c_str()), path);
-}
-
-DecodedImage DecodeImageMemory(const void* data, std::size_t size, const std::string& name) {
-    InitOnce();
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    return FromSurface(rw ? IMG_Load_RW(rw, 1) : nullptr, name);
 }
 
 ImageSize ReadPngSize(const std::string& path) {

@@ -23,8 +23,6 @@ struct DecodedImage {
 /// Decodes a PNG (or another format the image library reads). Safe on any thread; throws IoError
 /// naming the file when it cannot be read.
 DecodedImage DecodeImageFile(const std::string& path);
-/// The same from bytes in memory; `name` is used in messages.
-DecodedImage DecodeImageMemory(const void* data, std::size_t size, const std::string& name);
 
 /// The width and height of a PNG file from its header, without decoding it. Throws IoError when the file
 /// cannot be read or is not a PNG.

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_library.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -23,7 +25,7 @@ std::vector<SpriteEntry> ParseSpriteList(const std::string& json, const std::str
             if (auto s = v.find("slice"); s != v.end()) {
                 // Authored as left, top, right, bottom; sprites keep left, bottom, right, top.
                 auto a = s->get<std::vector<float>>();
-                if (a.size() != 4) throw ContentError(file + ": '" + address + "' slice needs four numbers");
+                if (a.size() != 4) throw ContentError(fmt::format("{}: '{}' slice needs four numbers", file, address));
                 e.border = {a[0], a[3], a[2], a[1]};
             }
             if (auto small = v.find("small"); small != v.end()) {

@@ -233,7 +233,7 @@ auto Routine::promise_type::await_transform(A&& a) {
         return detail::PollAwaiter{check, [check] { return check() ? Poll::Resume : Poll::Wait; }};
     } else if constexpr (std::is_same_v<D, Routine>) {
         static_assert(std::is_rvalue_reference_v<A&&>, "await a routine by value: co_await Child() or std::move");
-        return detail::ChildAwaiter{std::move(a)};
+        return detail::ChildAwaiter{std::forward<A>(a)};
     } else if constexpr (detail::IsStream<D>::value) {
         return detail::NextAwaiter<typename D::value_type>{a, {}, {}, false};
     } else if constexpr (detail::IsWaitNext<D>::value) {
@@ -248,7 +248,7 @@ auto Routine::promise_type::await_transform(A&& a) {
             if constexpr (std::is_lvalue_reference_v<A>) {
                 return &a;
             } else {
-                return std::move(a);
+                return std::forward<A>(a);
             }
         }());
         auto done = [held] {

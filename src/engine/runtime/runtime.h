@@ -73,7 +73,6 @@ public:
 
     /// Game time runs at this rate (0 pauses game time; real time runs on).
     void SetTimeScale(float scale) { time_scale_ = scale; }
-    float timeScale() const { return time_scale_; }
 
     /// The runtime's one instance of T, made on first use; it ends with the runtime.
     template <class T>

@@ -198,12 +198,6 @@ Component& Object::AddComponent(std::unique_ptr<Component> c) {
     return ref;
 }
 
-Component* Object::GetByTypeName(std::string_view typeName) const {
-    for (const auto& c : components_)
-        if (!c->destroyed_ && c->typeName() == typeName) return c.get();
-    return nullptr;
-}
-
 void Object::ThrowMissing(const std::type_info& type) const {
     (void)type;
     throw UsageError(path() + " has no component of the type asked for");

@@ -114,8 +114,6 @@ public:
             if (T* t = o->Get<T>()) return t;
         return nullptr;
     }
-    /// A component by its registered type name, or null.
-    Component* GetByTypeName(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // ---- transform

@@ -1,5 +1,7 @@
 #include "engine/scene/schema.h"
 
+#include <fmt/format.h>
+
 #include <cctype>
 
 #include "engine/core/error.h"
@@ -29,7 +31,7 @@ Object& LoadContext::ResolveObject(Object& from, const Node& where, const std::s
 void SchemaBase::ReadAll(void* self, const Node& map, LoadContext& ctx, const std::string& typeName) const {
     for (const auto& [name, value] : map.members()) {
         auto it = fields_.find(name);
-        if (it == fields_.end()) value.Fail(typeName + " has no field '" + name + "'");
+        if (it == fields_.end()) value.Fail(fmt::format("{} has no field '{}'", typeName, name));
         it->second.read(self, value, ctx);
     }
 }
@@ -65,6 +67,7 @@ std::vector<float> Floats(const Node& n, std::size_t count) {
     const auto& items = n.items();
     if (items.size() != count) n.Fail("expected a list of " + std::to_string(count) + " numbers");
     std::vector<float> out;
+    out.reserve(items.size());
     for (const auto& i : items) out.push_back(i.AsFloat());
     return out;
 }
@@ -105,14 +108,14 @@ void FieldCodec<glm::vec4>::Read(const Node& n, glm::vec4& v, LoadContext&) {
 
 void ReadObjectRef(const Node& n, Ref<Object>& v, LoadContext& ctx) {
     Object* self = ctx.self;
-    std::string path = n.text();
+    const std::string& path = n.text();
     ctx.Defer([&v, self, path, n, &ctx] { v = Ref<Object>(&ctx.ResolveObject(*self, n, path)); });
 }
 
-void ReadComponentRef(const Node& n, std::function<void(Component*)> set,
+void ReadComponentRef(const Node& n, const std::function<void(Component*)>& set,
                       const std::function<Component*(Object&)>& pick, const char* typeLabel, LoadContext& ctx) {
     Object* self = ctx.self;
-    std::string path = n.text();
+    const std::string& path = n.text();
     std::string label = typeLabel;
     ctx.Defer([set, pick, self, path, n, label, &ctx] {
         Object& o = ctx.ResolveObject(*self, n, path);
@@ -145,7 +148,7 @@ CallText SplitCall(const Node& n, const std::string& text) {
 }  // namespace
 
 void ReadCalls(const Node& n, LoadContext& ctx, bool hasFloatArg,
-               std::function<void(std::function<void(const float*)>)> add) {
+               const std::function<void(std::function<void(const float*)>)>& add) {
     Object* self = ctx.self;
     const TypeRegistry& types = ctx.types();
     for (const Node& item : n.items()) {

@@ -320,7 +320,7 @@ struct FieldCodec<S, std::enable_if_t<Described<S> && !std::is_base_of_v<Compone
 };
 
 void ReadObjectRef(const Node& n, Ref<Object>& v, LoadContext& ctx);
-void ReadComponentRef(const Node& n, std::function<void(Component*)> set,
+void ReadComponentRef(const Node& n, const std::function<void(Component*)>& set,
                       const std::function<Component*(Object&)>& pick, const char* typeLabel, LoadContext& ctx);
 
 template <>
@@ -340,18 +340,20 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
 
 /// Authored calls: "path:Type.Action", or {call: "path:Type.Action", arg: value}.
 void ReadCalls(const Node& n, LoadContext& ctx, bool hasFloatArg,
-               std::function<void(std::function<void(const float*)>)> add);
+               const std::function<void(std::function<void(const float*)>)>& add);
 
 template <>
 struct FieldCodec<CallbackList<>> {
     static void Read(const Node& n, CallbackList<>& v, LoadContext& ctx) {
-        ReadCalls(n, ctx, false, [&v](std::function<void(const float*)> call) { v.Add([call] { call(nullptr); }); });
+        ReadCalls(n, ctx, false,
+                  [&v](const std::function<void(const float*)>& call) { v.Add([call] { call(nullptr); }); });
     }
 };
 template <>
 struct FieldCodec<CallbackList<float>> {
     static void Read(const Node& n, CallbackList<float>& v, LoadContext& ctx) {
-        ReadCalls(n, ctx, true, [&v](std::function<void(const float*)> call) { v.Add([call](float f) { call(&f); }); });
+        ReadCalls(n, ctx, true,
+                  [&v](const std::function<void(const float*)>& call) { v.Add([call](float f) { call(&f); }); });
     }
 };
 

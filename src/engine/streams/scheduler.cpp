@@ -82,7 +82,7 @@ public:
     }
 
     static Stream<FrameTime> Every(const std::shared_ptr<Core>& core, FramePhase phase) {
-        return Source<FrameTime>(core, phase, false, [](Observer<FrameTime> down, Core&) {
+        return Source<FrameTime>(core, phase, false, [](const Observer<FrameTime>& down, Core&) {
             return [down](const FrameTime& t, detail::Chain&) {
                 down.next(t);
                 return true;
@@ -91,7 +91,7 @@ public:
     }
 
     static Stream<Unit> Once(const std::shared_ptr<Core>& core, double seconds, bool real) {
-        return Source<Unit>(core, FramePhase::Update, true, [seconds, real](Observer<Unit> down, Core& c) {
+        return Source<Unit>(core, FramePhase::Update, true, [seconds, real](const Observer<Unit>& down, Core& c) {
             const double due = c.Clock(real) + seconds;
             return [down, due, real](const FrameTime& t, detail::Chain&) {
                 if (!Reached(real ? t.realTime : t.time, due)) return true;
@@ -137,7 +137,7 @@ Stream<FrameTime> Scheduler::EveryAfterUpdate() const {
 }
 
 Stream<Unit> Scheduler::NextFrame() const {
-    return Core::Source<Unit>(core_, FramePhase::Update, false, [](Observer<Unit> down, Core&) {
+    return Core::Source<Unit>(core_, FramePhase::Update, false, [](const Observer<Unit>& down, Core&) {
         return [down](const FrameTime&, detail::Chain&) {
             down.next(Unit{});
             down.completed();
@@ -156,16 +156,17 @@ Stream<Unit> Scheduler::TimerReal(double seconds) const {
 Stream<std::int64_t> Scheduler::Interval(double seconds) const {
     if (!(seconds > 0) || !std::isfinite(seconds))
         throw UsageError("Scheduler::Interval needs a positive period, got " + std::to_string(seconds));
-    return Core::Source<std::int64_t>(core_, FramePhase::Update, true, [seconds](Observer<std::int64_t> down, Core& c) {
-        return [down, seconds, due = c.Clock(false) + seconds, count = std::int64_t{0}](const FrameTime& t,
-                                                                                        detail::Chain& chain) mutable {
-            while (!chain.disposed() && Reached(t.time, due)) {
-                due += seconds;
-                down.next(count++);
-            }
-            return true;
-        };
-    });
+    return Core::Source<std::int64_t>(
+        core_, FramePhase::Update, true, [seconds](const Observer<std::int64_t>& down, Core& c) {
+            return [down, seconds, due = c.Clock(false) + seconds, count = std::int64_t{0}](
+                       const FrameTime& t, detail::Chain& chain) mutable {
+                while (!chain.disposed() && Reached(t.time, due)) {
+                    due += seconds;
+                    down.next(count++);
+                }
+                return true;
+            };
+        });
 }
 
 const FrameTime& Scheduler::now() const {

@@ -94,7 +94,8 @@ void Text::BuildMesh(const Rect& r) {
         glm::vec2 br = tl + glm::vec2(a.z, a.w) / scale;
         auto base = static_cast<std::uint32_t>(mesh_.size());
         glm::u8vec4 cb = render::ColorBytes(c);
-        float u0 = a.x / tw, v0 = a.y / th, u1 = (a.x + a.z) / tw, v1 = (a.y + a.w) / th;
+        const glm::vec4 rect(a);
+        float u0 = rect.x / tw, v0 = rect.y / th, u1 = (rect.x + rect.z) / tw, v1 = (rect.y + rect.w) / th;
         mesh_.push_back({toLocal({tl.x, br.y}), {u0, v1}, cb});
         mesh_.push_back({toLocal(tl), {u0, v0}, cb});
         mesh_.push_back({toLocal({br.x, tl.y}), {u1, v0}, cb});
@@ -140,7 +141,8 @@ void Text::Draw(render::DrawContext& ctx) {
         for (std::size_t i = 0; i < mesh_.size(); ++i) {
             scratch_[i] = mesh_[i];
             scratch_[i].pos = toScreen.Apply(mesh_[i].pos);
-            scratch_[i].color.a = static_cast<std::uint8_t>(mesh_[i].color.a * ctx.alpha + 0.5f);
+            scratch_[i].color.a =
+                static_cast<std::uint8_t>(std::lround(static_cast<float>(mesh_[i].color.a) * ctx.alpha));
         }
         ctx.list.AddTriangles(f.atlas().texture().get(), scratch_, indices_);
         ctx.list.Keep(f.atlas().texture());

@@ -40,9 +40,6 @@ public:
     int circleSegments = 48;
 
     void ClearHoles() { holes.clear(); }
-    void AddScreenRect(glm::vec2 center, glm::vec2 size) {
-        holes.push_back({Shape::Rect, Space::Screen, center, size});
-    }
     void AddScreenCircle(glm::vec2 center, float radius) {
         holes.push_back({Shape::Circle, Space::Screen, center, {radius * 2, radius * 2}});
     }

@@ -40,7 +40,6 @@ public:
     /// Material values; "_FillAmount" (0..1) keeps the left part of the image. Unknown names are ignored
     /// with a warning.
     void SetMaterialFloat(std::string_view name, float value);
-    float materialFillAmount() const { return material_fill_; }
 
     glm::vec2 preferredSize() const override;
 

@@ -6,7 +6,8 @@ namespace engine::ui {
 
 glm::vec2 AlignmentFraction(Alignment a) {
     int i = static_cast<int>(a);
-    return {(i % 3) * 0.5f, (i / 3) * 0.5f};
+    const int column = i % 3, line = i / 3;  // three alignments to a row
+    return {static_cast<float>(column) * 0.5f, static_cast<float>(line) * 0.5f};
 }
 
 std::vector<RectTransform*> LayoutGroup::LaidOutChildren() const {

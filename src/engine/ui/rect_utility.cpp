@@ -34,12 +34,6 @@ bool ScreenPointToLocal(const RectTransform& rect, const render::Camera* camera,
     return true;
 }
 
-bool RectContainsScreenPoint(const RectTransform& rect, const render::Camera* camera, glm::vec2 pixel,
-                             glm::vec2 screen) {
-    glm::vec2 local;
-    return ScreenPointToLocal(rect, camera, pixel, screen, local) && rect.rect().Contains(local);
-}
-
 const render::Camera* InterfaceCamera(const Object& o) {
     auto* canvas = o.GetInParent<Canvas>();
     return canvas ? canvas->resolvedCamera() : nullptr;

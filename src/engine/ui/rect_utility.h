@@ -24,9 +24,6 @@ glm::vec2 WorldToScreen(const render::Camera* camera, glm::vec2 world, glm::vec2
 /// the rectangle is flattened (a scale of 0) and no point maps onto it.
 bool ScreenPointToLocal(const RectTransform& rect, const render::Camera* camera, glm::vec2 pixel, glm::vec2 screen,
                         glm::vec2& local);
-/// Whether a screen point lands inside the rectangle.
-bool RectContainsScreenPoint(const RectTransform& rect, const render::Camera* camera, glm::vec2 pixel,
-                             glm::vec2 screen);
 
 /// The camera an object under a canvas is seen through (its canvas's), or null for the default view.
 const render::Camera* InterfaceCamera(const Object& o);

@@ -198,17 +198,16 @@ void ScrollRect::Step(float dt) {
         glm::vec2 over = ToContentParent(Offset({0, 0}));
         if (over != glm::vec2(0) || velocity_ != glm::vec2(0)) {
             for (int a = 0; a < 2; ++a) {
-                if (!Scrolls(a)) {
-                    velocity_[a] = 0;
-                } else if (movementType == Movement::Elastic && over[a] != 0) {
+                const bool scrolls = Scrolls(a);
+                if (scrolls && movementType == Movement::Elastic && over[a] != 0) {
                     pos[a] = SmoothDamp(pos[a], pos[a] + over[a], velocity_[a], elasticity, dt);
                     if (std::abs(velocity_[a]) < 1) velocity_[a] = 0;
-                } else if (inertia) {
+                } else if (scrolls && inertia) {
                     velocity_[a] *= std::pow(decelerationRate, dt);
                     pos[a] += velocity_[a] * dt;
                     if (std::abs(velocity_[a]) < 1) velocity_[a] = 0;
                 } else {
-                    velocity_[a] = 0;
+                    velocity_[a] = 0;  // an axis that does not scroll, or one without inertia, stops
                 }
             }
             if (movementType == Movement::Clamped) {

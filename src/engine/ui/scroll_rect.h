@@ -57,7 +57,6 @@ public:
     void SetVerticalNormalizedPosition(float y) { SetNormalizedPosition({normalizedPosition().x, y}); }
     /// Coasting speed in the content's parent units per second.
     glm::vec2 velocity() const { return velocity_; }
-    void SetVelocity(glm::vec2 v) { velocity_ = v; }
     void StopMovement() { velocity_ = {0, 0}; }
     bool dragging() const { return dragging_; }
     /// Moves by wheel steps (positive y scrolls the content down into view, like a wheel turned up).

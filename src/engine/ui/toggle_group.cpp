@@ -13,11 +13,6 @@ std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
     return on;
 }
 
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    auto copy = toggles_;
-    for (auto* t : copy) t->SetIsOn(false, notify);
-}
-
 void ToggleGroup::OnStart() {
     if (!allowSwitchOff && !toggles_.empty() && !AnyTogglesOn()) toggles_.front()->SetIsOn(true);
 }

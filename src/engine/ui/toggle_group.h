@@ -16,8 +16,6 @@ public:
     /// The toggles of the group that are on (at most one).
     std::vector<Toggle*> ActiveToggles() const;
     bool AnyTogglesOn() const { return !ActiveToggles().empty(); }
-    /// Turns every toggle off, even without allowSwitchOff.
-    void SetAllTogglesOff(bool notify = true);
     const std::vector<Toggle*>& toggles() const { return toggles_; }
 
     static void Describe(auto& s) { s.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }

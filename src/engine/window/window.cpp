@@ -15,10 +15,10 @@
 namespace engine::window {
 
 glm::ivec2 FitPortrait(glm::ivec2 usable, float fraction) {
-    float h = usable.y * fraction;
+    float h = static_cast<float>(usable.y) * fraction;
     float w = h * 9.f / 16.f;
-    if (w > usable.x * fraction) {
-        w = usable.x * fraction;
+    if (w > static_cast<float>(usable.x) * fraction) {
+        w = static_cast<float>(usable.x) * fraction;
         h = w * 16.f / 9.f;
     }
     return {std::max(1, static_cast<int>(w)), std::max(1, static_cast<int>(h))};
@@ -129,15 +129,11 @@ glm::ivec2 Window::pointSize() const {
 
 float Window::pixelDensity() const {
     glm::ivec2 pt = pointSize();
-    return pt.x > 0 ? static_cast<float>(pixelSize().x) / pt.x : 1.f;
+    return pt.x > 0 ? static_cast<float>(pixelSize().x) / static_cast<float>(pt.x) : 1.f;
 }
 
 bool Window::minimised() const {
     return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_MINIMIZED) != 0;
-}
-
-void Window::SetTitle(const std::string& title) {
-    SDL_SetWindowTitle(impl_->window, title.c_str());
 }
 
 void Window::SetIcon(int width, int height, const std::uint8_t* rgba) {

@@ -46,7 +46,6 @@ public:
     bool minimised() const;
     bool headless() const { return headless_; }
 
-    void SetTitle(const std::string& title);
     /// Sets the window icon from RGBA pixels (rows top first), or from a picture file (throws IoError).
     void SetIcon(int width, int height, const std::uint8_t* rgba);
     void SetIconFile(const std::string& path);

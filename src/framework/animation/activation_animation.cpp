@@ -31,7 +31,8 @@ struct Begun {
 
 /// A cold stream: when subscribed, `start` runs; unless it says not to wait, `seconds` of game time later one
 /// more value goes out, then `end` runs, then the stream completes.
-Stream<Unit> Timed(engine::Runtime& runtime, double seconds, std::function<Begun()> start, std::function<void()> end) {
+Stream<Unit> Timed(engine::Runtime& runtime, double seconds, const std::function<Begun()>& start,
+                   std::function<void()> end) {
     engine::Scheduler* scheduler = &runtime.scheduler();
     return Stream<Unit>(
         [scheduler, seconds, start, end](Observer<Unit> down, const ChainPtr& chain) {
@@ -77,7 +78,7 @@ const engine::AuthoredTween* TweenFor(const engine::TweenPlayer& player, const s
 Stream<Unit> ShowHide(engine::Object& object, bool active) {
     if (auto* anim = object.Get<ActivationAnimationControllerBase>()) return anim->SetActive(active);
     engine::Ref<engine::Object> target(object);
-    return Stream<Unit>([target, active](Observer<Unit> down, const ChainPtr&) {
+    return Stream<Unit>([target, active](const Observer<Unit>& down, const ChainPtr&) {
         if (engine::Object* o = target.get()) o->SetActive(active);
         down.completed();
     });

@@ -44,7 +44,6 @@ public:
 
     /// Its entity; the null handle until bound.
     engine::ecs::Entity entity() const { return entity_; }
-    void setEntity(engine::ecs::Entity e) { entity_ = e; }
     bool bound() const { return runtime_ != nullptr; }
 
 protected:

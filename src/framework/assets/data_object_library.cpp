@@ -28,7 +28,7 @@ int EntryReader::Int(const std::string& key, int fallback) {
     return n ? n->AsInt() : fallback;
 }
 
-std::string EntryReader::Text(const std::string& key, std::string fallback) {
+std::string EntryReader::Text(const std::string& key, const std::string& fallback) {
     const engine::Node* n = Take(key);
     return n ? n->text() : fallback;
 }

@@ -59,7 +59,7 @@ public:
 
     bool Bool(const std::string& key, bool fallback);
     int Int(const std::string& key, int fallback);
-    std::string Text(const std::string& key, std::string fallback);
+    std::string Text(const std::string& key, const std::string& fallback);
     /// One of `choices` (by its text); its index, or `fallback` when the key is absent.
     int Choice(const std::string& key, const std::vector<std::string>& choices, int fallback);
     /// The entry's asset file: the content path under `key` (default: the entry's name) plus ".yaml",

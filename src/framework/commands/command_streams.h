@@ -18,7 +18,7 @@ engine::Stream<T> WithEnd(const engine::Stream<T>& stream, std::function<void()>
     // The hook is a stream that never fires: subscribed as part of the same subscription, it sees that
     // subscription's chain and hangs the end callback on it.
     engine::Stream<engine::Unit> hook(
-        [onEnd = std::move(onEnd)](engine::Observer<engine::Unit>, const engine::detail::ChainPtr& chain) {
+        [onEnd = std::move(onEnd)](const engine::Observer<engine::Unit>&, const engine::detail::ChainPtr& chain) {
             chain->OnEnd(onEnd);
         });
     return stream.TakeUntil(hook);

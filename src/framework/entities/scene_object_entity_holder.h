@@ -61,7 +61,6 @@ public:
     static SceneObjectEntityHolder& Ensure(engine::Object& object);
 
     engine::ecs::Entity entity() const { return entity_; }
-    void SetEntity(engine::ecs::Entity e) { entity_ = e; }
     /// The stored world, else the runtime's, which is then stored.
     engine::ecs::World& Manager();
 

@@ -121,8 +121,4 @@ void Linker::init(engine::Runtime& runtime) {
         runtime.lifetime());
 }
 
-void Linker::LinkAndFollow(engine::Runtime& runtime) {
-    RegistryOf(runtime)->Pass();
-}
-
 }  // namespace framework

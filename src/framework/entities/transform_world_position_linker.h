@@ -32,8 +32,6 @@ public:
     static void AddLinkSource(engine::Runtime& runtime, engine::Object& source);
     /// Start hook: subscribes the per-frame pass (once per runtime).
     static void init(engine::Runtime& runtime);
-    /// Runs the pass now (the per-frame pass calls it).
-    static void LinkAndFollow(engine::Runtime& runtime);
 
     static void Describe(auto& s) {
         s.Field("isSource", &TransformWorldPositionLinker::isSource)

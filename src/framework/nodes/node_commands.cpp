@@ -19,7 +19,7 @@ std::shared_ptr<engine::Lifetime> InnerOf(const ChainPtr& chain) {
 }  // namespace
 
 Command AllTogether(std::vector<Command> commands) {
-    return Command([commands = std::move(commands)](engine::Observer<Unit> down, const ChainPtr& chain) {
+    return Command([commands = std::move(commands)](const engine::Observer<Unit>& down, const ChainPtr& chain) {
         if (commands.empty()) return down.completed();
         struct State {
             std::size_t running = 0;
@@ -43,27 +43,28 @@ Command AllTogether(std::vector<Command> commands) {
 }
 
 Command Then(Command first, std::function<Command()> next) {
-    return Command([first, next](engine::Observer<Unit> down, const ChainPtr& chain) {
-        auto inner = InnerOf(chain);
-        std::weak_ptr<engine::detail::Chain> outer = chain;
-        std::weak_ptr<engine::Lifetime> weakInner = inner;
-        auto second = [outer, weakInner, next, down] {
-            auto c = outer.lock();
-            auto in = weakInner.lock();
-            if (!c || !in || c->disposed()) return;
-            engine::detail::Deliver(*c, [&] {
-                next().Subscribe(
-                    *in,
-                    [outer, n = down.next] {
-                        if (auto c2 = outer.lock()) engine::detail::Deliver(*c2, [&] { n(Unit{}); });
-                    },
-                    [outer, d = down.completed] {
-                        if (auto c2 = outer.lock()) engine::detail::Deliver(*c2, d);
-                    });
-            });
-        };
-        WithEnd(first, second).Subscribe(*inner, [] {});
-    });
+    return Command(
+        [first = std::move(first), next = std::move(next)](engine::Observer<Unit> down, const ChainPtr& chain) {
+            auto inner = InnerOf(chain);
+            std::weak_ptr<engine::detail::Chain> outer = chain;
+            std::weak_ptr<engine::Lifetime> weakInner = inner;
+            auto second = [outer, weakInner, next, down] {
+                auto c = outer.lock();
+                auto in = weakInner.lock();
+                if (!c || !in || c->disposed()) return;
+                engine::detail::Deliver(*c, [&] {
+                    next().Subscribe(
+                        *in,
+                        [outer, n = down.next] {
+                            if (auto c2 = outer.lock()) engine::detail::Deliver(*c2, [&] { n(Unit{}); });
+                        },
+                        [outer, d = down.completed] {
+                            if (auto c2 = outer.lock()) engine::detail::Deliver(*c2, d);
+                        });
+                });
+            };
+            WithEnd(first, second).Subscribe(*inner, [] {});
+        });
 }
 
 Command Deferred(std::function<Command()> make) {

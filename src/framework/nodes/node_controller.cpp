@@ -18,7 +18,7 @@ using engine::Unit;
 
 Command NodeCompleteAction::GetActionStream() {
     engine::Ref<NodeCompleteAction> self(this);
-    return Command([self](engine::Observer<Unit> down, const engine::detail::ChainPtr& chain) {
+    return Command([self](const engine::Observer<Unit>& down, const engine::detail::ChainPtr& chain) {
         NodeCompleteAction* action = self.get();
         if (!action) return down.completed();
         auto run = std::make_shared<engine::Lifetime>();
@@ -185,7 +185,7 @@ Command NodeController::Sequence(bool complete) const {
         Deferred([self, complete] { return self ? AllTogether(self->FirstPart(complete)) : CompletedCommand(); });
     auto secondPart = [self, complete] { return self ? AllTogether(self->SecondPart(complete)) : CompletedCommand(); };
     return Then(Then(firstPart, secondPart), [self, complete] {
-        return Command([self, complete](engine::Observer<Unit> down, const engine::detail::ChainPtr&) {
+        return Command([self, complete](const engine::Observer<Unit>& down, const engine::detail::ChainPtr&) {
             if (self) self->PublishFinish(complete);
             down.next(Unit{});
             down.completed();

@@ -45,7 +45,7 @@ void MessagePanelScript::SetButton(engine::ui::Button* button, engine::text::Tex
     listeners = std::make_unique<engine::Lifetime>();  // the old one ends: its listeners go
     engine::Ref<MessagePanelScript> self(this);
     button->OnClick(
-        [self, action] {
+        [self, action = std::move(action)] {
             MessagePanelScript* s = self.get();
             if (!s) return;
             ShowHide(s->object(), false)

@@ -83,7 +83,7 @@ std::vector<data::GetItemInfo> RandomSortItemList(LuckyTable& normal, LuckyTable
 
 bool BringBestPrizeFirst(std::vector<data::GetItemInfo>& queue) {
     const data::GetItemInfo best{ItemType::Key, 3};
-    auto found = std::find(queue.begin() + std::min<std::size_t>(1, queue.size()), queue.end(), best);
+    auto found = std::find(queue.begin() + std::min<std::ptrdiff_t>(1, std::ssize(queue)), queue.end(), best);
     if (found == queue.end()) return false;
     std::iter_swap(queue.begin(), found);
     return true;
@@ -96,7 +96,8 @@ std::vector<data::GetItemInfo> EggPrizePayout(const data::GetItemInfo& prize) {
 
 float CollectionBarValue(int progress) {
     const float perMilestone = kCollectionBarMax / kMilestoneCount;
-    return static_cast<float>(progress % kMilestoneStep) + static_cast<float>(progress / kMilestoneStep) * perMilestone;
+    const int milestones = progress / kMilestoneStep;  // only whole milestones count
+    return static_cast<float>(progress % kMilestoneStep) + static_cast<float>(milestones) * perMilestone;
 }
 
 int MilestoneReachedAt(int progress) {

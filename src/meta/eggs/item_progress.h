@@ -47,8 +47,6 @@ public:
     void Lock();
     /// Claims: untappable, masked, still; grants the reward and saves the flag. Nothing once claimed.
     void GetItem();
-    /// The reveal is playing.
-    bool revealing() const { return reveal_.valid() && !reveal_.done(); }
 
     static void Describe(auto& s) {
         s.Field("itemLockIconRect", &ItemProgress::itemLockIconRect)

@@ -58,7 +58,8 @@ void LuckyHammerPanelScript::Init() {
 }
 
 glm::vec2 LuckyHammerPanelScript::Cell(int i) const {
-    return {posiValueX * static_cast<float>(i % row), posiValueY * static_cast<float>(i / row)};
+    const int column = i % row, line = i / row;
+    return {posiValueX * static_cast<float>(column), posiValueY * static_cast<float>(line)};
 }
 
 void LuckyHammerPanelScript::Layer(int i) {

@@ -144,9 +144,8 @@ void MainFindingSubPanelScript::Init() {
     for (std::size_t i = 0; i < toggles.size() && i < std::size(homes); ++i) {
         engine::ui::Toggle* toggle = toggles[i].get();
         if (!toggle) continue;
-        const auto [home, sceneName] = homes[i];
         toggle->OnValueChanged(
-            [&rt, home, sceneName](bool on) {
+            [&rt, home = homes[i].first, sceneName = homes[i].second](bool on) {
                 if (!on) return;
                 currentScene(rt) = data::CatalogueSettings::Of(rt).*home;
                 SceneManagementSystem::EnterScene(rt, sceneName);

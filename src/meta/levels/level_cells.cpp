@@ -212,7 +212,7 @@ void NumberedLevelCell::ExplainByNumber(TextType message) {
                     .btnOkStr = MessageText(rt, TextType::CheckOK)});
 }
 
-void LevelTitleFindingCellScript::SetCell(std::shared_ptr<data::LevelTitleInfo> titleInfo, int index) {
+void LevelTitleFindingCellScript::SetCell(const std::shared_ptr<data::LevelTitleInfo>& titleInfo, int index) {
     _titleInfo = std::dynamic_pointer_cast<data::FindingGameLevelTitleInfo>(titleInfo);
     if (!titleInfo) return;
     if (titleInfo->isHammerLevel)
@@ -282,7 +282,7 @@ void LevelTitleFindingCellScript::WatchForUnlock() {
                     }});
 }
 
-void LevelTitleBSFindingCellScript::SetCell(std::shared_ptr<data::LevelTitleInfo> titleInfo, int index) {
+void LevelTitleBSFindingCellScript::SetCell(const std::shared_ptr<data::LevelTitleInfo>& titleInfo, int index) {
     _titleInfo = std::dynamic_pointer_cast<data::BSFindingGameLevelTitleInfo>(titleInfo);
     if (!titleInfo) return;
     if (auto* label = _index.get()) label->SetText(std::to_string(index));
@@ -311,7 +311,7 @@ void NamedLevelCell::ExplainByPrevious(const data::LevelTitleInfo* previous) {
                     .btnOkStr = MessageText(rt, TextType::CheckOK)});
 }
 
-void LevelTitleDiffCellScript::SetCell(std::shared_ptr<data::LevelTitleInfo> titleInfo) {
+void LevelTitleDiffCellScript::SetCell(const std::shared_ptr<data::LevelTitleInfo>& titleInfo) {
     _titleInfo = std::dynamic_pointer_cast<data::DiffGameLevelTitleInfo>(titleInfo);
     ShowNamed(titleInfo.get());
     if (titleInfo && titleInfo->isHammerLevel)
@@ -322,7 +322,7 @@ void LevelTitleDiffCellScript::ExplainLock() {
     ExplainByPrevious(Previous(data::DiffGameTitleSetting::Instance(runtime()), _titleInfo.get()));
 }
 
-void LevelTitlePuzzleCellScript::SetCell(std::shared_ptr<data::LevelTitleInfo> titleInfo) {
+void LevelTitlePuzzleCellScript::SetCell(const std::shared_ptr<data::LevelTitleInfo>& titleInfo) {
     _titleInfo = std::dynamic_pointer_cast<data::PuzzleGameLevelTitleInfo>(titleInfo);
     ShowNamed(titleInfo.get());
 }

@@ -155,7 +155,7 @@ public:
 
     /// Shows the title with its number in its section; a locked reward-video title hides the cell (the
     /// list shows it again when it unlocks it).
-    void SetCell(std::shared_ptr<data::LevelTitleInfo> titleInfo, int index);
+    void SetCell(const std::shared_ptr<data::LevelTitleInfo>& titleInfo, int index);
     data::LevelTitleInfo* title() const override { return _titleInfo.get(); }
 
     static void Describe(auto& s) {
@@ -177,7 +177,7 @@ public:
 
     static constexpr float kLockedAlpha = 0.4f;
 
-    void SetCell(std::shared_ptr<data::LevelTitleInfo> titleInfo, int index);
+    void SetCell(const std::shared_ptr<data::LevelTitleInfo>& titleInfo, int index);
     data::LevelTitleInfo* title() const override { return _titleInfo.get(); }
 
     static void Describe(auto& s) { s.template Inherit<NumberedLevelCell>(); }
@@ -215,7 +215,7 @@ public:
     std::shared_ptr<data::DiffGameLevelTitleInfo> _titleInfo;
 
     /// Shows the title; none hides the cell.
-    void SetCell(std::shared_ptr<data::LevelTitleInfo> titleInfo);
+    void SetCell(const std::shared_ptr<data::LevelTitleInfo>& titleInfo);
     data::LevelTitleInfo* title() const override { return _titleInfo.get(); }
 
     static void Describe(auto& s) {
@@ -235,7 +235,7 @@ public:
     engine::Ref<framework::CellEffect> cellEffect;
     std::shared_ptr<data::PuzzleGameLevelTitleInfo> _titleInfo;
 
-    void SetCell(std::shared_ptr<data::LevelTitleInfo> titleInfo);
+    void SetCell(const std::shared_ptr<data::LevelTitleInfo>& titleInfo);
     data::LevelTitleInfo* title() const override { return _titleInfo.get(); }
 
     static void Describe(auto& s) {

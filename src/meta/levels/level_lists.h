@@ -52,9 +52,6 @@ public:
     engine::Ref<engine::ui::ScrollRect> scroller;
     std::string cellTemplate;
 
-    /// The first cell took the tutorial's name.
-    bool firstCellNamed() const { return first_named_; }
-
 protected:
     /// Builds one instance of `address` under `parent` (hooks run now) and returns its root object.
     engine::Object& Build(const std::string& address, engine::Object& parent);

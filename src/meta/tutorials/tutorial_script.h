@@ -115,7 +115,6 @@ public:
     void JumpToStep(int step);
 
     int currentStep() const { return currentStep_; }
-    void setCurrentStep(int step) { currentStep_ = step; }
     /// The current step's settings, or null (before the first step, past the last).
     TutoralActionSelection* currentSelection() const;
     int nextIndex() const { return nextIndex_; }

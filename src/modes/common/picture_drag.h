@@ -44,7 +44,6 @@ public:
 
     void Watch(engine::Runtime& runtime, engine::Object& surface, Events events, engine::Lifetime& owner);
 
-    bool tracking() const { return finger_ >= 0; }
     bool dragging() const { return begun_; }
 
 private:

@@ -164,7 +164,8 @@ void FindingRoot<Mode>::Build() {
             if (n == name) {
                 const glm::vec2 p = o.WorldPosition();
                 item->pos = {p.x, p.y, 0};
-                auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& e) { return e.first == n; });
+                auto it =
+                    std::find_if(objects_.begin(), objects_.end(), [&name](const auto& e) { return e.first == name; });
                 if (it != objects_.end())
                     it->second = o;
                 else

@@ -1,5 +1,7 @@
 #include "modes/finding/level_conventions.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 #include "engine/physics/collider_2d.h"
@@ -37,7 +39,7 @@ std::vector<std::string> FindingLevelProblems(const std::vector<std::string>& it
         const std::string objectName = bigMap ? std::string(kBigMapItemTag) + name : name;
         const engine::Object* item = bigMap ? FindTagged(level, objectName) : level.Child(objectName);
         if (!item) {
-            problems.push_back("the item '" + name + "' has no object named '" + objectName + "'");
+            problems.push_back(fmt::format("the item '{}' has no object named '{}'", name, objectName));
             continue;
         }
         if (!item->Get<engine::physics::Collider2D>()) problems.push_back("'" + objectName + "' has no collider");

@@ -372,7 +372,7 @@ void PuzzleGameItemScrollViewInitScript::OnSelect(engine::Object& cell, std::fun
     const float half = own ? own->size().x * 0.5f : 0.f;
     const float x = cell.local().position.x;
     engine::Tweens& tweens = engine::Tweens::Of(runtime());
-    auto done = [callback] {
+    auto done = [callback = std::move(callback)] {
         if (callback) callback();
     };
     switch (ScrollTargetFor(half, x, rootWidth_)) {

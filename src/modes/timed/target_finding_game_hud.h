@@ -145,8 +145,6 @@ public:
     float hintTime = 15;
 
     bool isHinted = false;
-    /// The flashlight effect is playing.
-    bool effectPlaying() const { return effectPlaying_; }
 
     void UpdateHelpButtonsState();
     void TimeOverHint();

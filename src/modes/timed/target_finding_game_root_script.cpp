@@ -140,8 +140,10 @@ glm::vec2 TargetFindingGameRootScript::CellCentre(const BoardItem& item) const {
     const float s = std::max(1.f, screen.y / screen.x * 0.5f);
     const float grid = setting ? setting->GridSize : 0;
     const glm::vec2 origin = startPos ? startPos->WorldPosition() : glm::vec2(0);
-    return origin + glm::vec2(grid * static_cast<float>(item.x + item.width / 2) / kPixelsPerUnit / s,
-                              grid * static_cast<float>(item.y + item.height / 2) / kPixelsPerUnit / s);
+    // The middle cell, in whole cells: an even size takes the cell just past its middle.
+    const int midX = item.x + item.width / 2, midY = item.y + item.height / 2;
+    return origin + glm::vec2(grid * static_cast<float>(midX) / kPixelsPerUnit / s,
+                              grid * static_cast<float>(midY) / kPixelsPerUnit / s);
 }
 
 engine::Object* TargetFindingGameRootScript::Spawn(const BoardItem& item) {

@@ -60,6 +60,7 @@ std::vector<BoardItemPtr> DrawBoard(const std::vector<BoardItemPtr>& catalogue, 
     std::stable_sort(board.begin(), board.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
 
     std::vector<BoardItemPtr> items;
+    items.reserve(board.size());
     for (const Keyed& k : board) items.push_back(catalogue[k.index]);
     unused.clear();
     for (std::size_t i = 0; i < catalogue.size(); ++i)
@@ -70,6 +71,14 @@ std::vector<BoardItemPtr> DrawBoard(const std::vector<BoardItemPtr>& catalogue, 
 
 // ---- packing
 
+namespace {
+/// Cells are stored column by column, a column being `rows` cells from the top down.
+std::size_t CellIndex(int x, int y, int rows) {
+    const int index = y + x * rows;
+    return static_cast<std::size_t>(index);
+}
+}  // namespace
+
 BoardPacker::BoardPacker(std::vector<BoardItemPtr>& items, std::vector<BoardItemPtr>& unused, int rows, int columns)
     : items_(items), unused_(unused), rows_(std::max(rows, 0)), columns_(std::max(columns, 0)) {
     open_.assign(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_), true);
@@ -77,7 +86,7 @@ BoardPacker::BoardPacker(std::vector<BoardItemPtr>& items, std::vector<BoardItem
 
 bool BoardPacker::IsOpen(int x, int y) const {
     if (x < 0 || y < 0 || x >= columns_ || y >= rows_) return false;
-    return open_[static_cast<std::size_t>(y + x * rows_)];
+    return open_[CellIndex(x, y, rows_)];
 }
 
 bool BoardPacker::Fits(const BoardItem& item, int index) const {
@@ -100,8 +109,7 @@ void BoardPacker::Occupy(BoardItem& item, int index) {
     item.x = index / rows_;
     item.y = index % rows_;
     for (int c = 0; c < item.width; ++c)
-        for (int r = 0; r < item.height; ++r)
-            open_[static_cast<std::size_t>((item.y + r) + rows_ * (item.x + c))] = false;
+        for (int r = 0; r < item.height; ++r) open_[CellIndex(item.x + c, item.y + r, rows_)] = false;
 }
 
 void BoardPacker::AddColumn() {

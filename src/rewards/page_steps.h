@@ -28,8 +28,6 @@ void SendOfferExposure(engine::Component& page);
 /// Hides the page on `page`'s object; runs `then` (when set) once it is hidden.
 void HidePageThen(engine::Component& page, std::function<void()> then);
 
-/// The reward of a page: the items-received page closes `page` (through `closePage`) after showing the
-/// grant, unless it has to queue it; then the grant of `items` at `position`, shown on that page.
 /// The reward of a page's video. On the page when it is still there (`onPage`, which grants through
 /// GrantFromPage); when the page went while the video played, the items earned are granted all the same,
 /// at `position` with the items-received page, and nothing of the page is touched.
@@ -44,6 +42,8 @@ std::function<void()> RewardOfPage(Page& page, void (Page::*onPage)(), const cha
     };
 }
 
+/// The reward of a page: the items-received page closes `page` (through `closePage`) after showing the
+/// grant, unless it has to queue it; then the grant of `items` at `position`, shown on that page.
 void GrantFromPage(engine::Component& page, std::function<void()> closePage, const char* position,
                    const std::vector<data::GetItemInfo>& items);
 

@@ -162,6 +162,28 @@ TEST_F(PanelRun, OneHammerBreaksOneEggHoweverQuicklyTwoAreFinished) {
     EXPECT_EQ(stats().GetCollectionProgress(), 1);
 }
 
+TEST_F(PanelRun, EggsLeftMidShuffleStandStillWhenThePanelOpensAgain) {
+    Start();
+    stats().AddItem("test", false, {{I::Hammer, 3}});
+    Tap("button_luckyegg");
+    auto& panel = Get("LuckyHammerPanel").Require<LuckyHammerPanelScript>();
+    Tap("LuckyHammerPanel/window/buttons/btnStart");
+    driver->Wait(2.5);  // the eggs are hopping to the middle
+    ASSERT_TRUE(panel.items()[0]->moving());
+    Tap("LuckyHammerPanel/window/btnClose");
+    Dialog(true);  // three hammers unused: leave all the same
+    ASSERT_FALSE(Shows("LuckyHammerPanel/window"));
+    Tap("button_luckyegg", 1);
+    for (int frame = 0; frame < 20; ++frame) {
+        driver->Wait(0.05);
+        for (int i = 0; i < LuckyHammerPanelScript::eggCount; ++i) {
+            const engine::Object& body = Get("LuckyHammerPanel/window/grid/eggs/egg" + std::to_string(i) + "/body");
+            ASSERT_EQ(body.local().rotation, 0.f) << "egg " << i << " still leans";
+            ASSERT_EQ(body.local().position, glm::vec2(0)) << "egg " << i << " still hops";
+        }
+    }
+}
+
 TEST_F(PanelRun, TheHammerPastFiftyRestartsTheBarOnceAndPaysEachMilestoneOnce) {
     Start();
     // Forty-nine hammers used before, the first two milestones claimed, three hammers to hand.

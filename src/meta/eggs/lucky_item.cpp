@@ -82,7 +82,9 @@ void LuckyItem::HidePreview(float seconds) {
 }
 
 void LuckyItem::PlaceAt(glm::vec2 target) {
+    // A move cut short (the panel closed mid-shuffle) leaves its hop running: it stops here too.
     moveTwnr.Kill();
+    StopHop();
     if (auto* rect = object().Get<engine::RectTransform>()) rect->SetAnchoredPosition(target);
 }
 
@@ -114,14 +116,16 @@ void LuckyItem::MoveToTargetPosi(glm::vec2 target) {
                    .MoveAnchored(*rect, target, seconds)
                    .SetEase(engine::Ease::Linear)
                    .OnComplete([self] {
-                       if (auto* egg = self.get()) {
-                           egg->eggJumpSeq.Kill();
-                           if (egg->rootRectTrans) {
-                               egg->rootRectTrans->object().SetRotation(0);
-                               egg->rootRectTrans->object().SetLocalPosition({0, 0});
-                           }
-                       }
+                       if (auto* egg = self.get()) egg->StopHop();
                    });
+}
+
+void LuckyItem::StopHop() {
+    eggJumpSeq.Kill();
+    if (rootRectTrans) {
+        rootRectTrans->object().SetRotation(0);
+        rootRectTrans->object().SetLocalPosition({0, 0});
+    }
 }
 
 void LuckyItem::Shake(std::function<void()> then) {

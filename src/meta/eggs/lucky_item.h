@@ -74,7 +74,7 @@ public:
     bool tappable() const { return tappable_; }
     /// Hops to (x, y) (anchored position) at moveSpeed; ignored while the previous move runs.
     void MoveToTargetPosi(glm::vec2 target);
-    /// Puts it at (x, y) at once.
+    /// Puts it at (x, y) at once, standing still.
     void PlaceAt(glm::vec2 target);
     bool moving() const { return moveTwnr.valid() && !moveTwnr.done(); }
     /// A tap: see the panel for whether it cracks.
@@ -110,6 +110,8 @@ private:
     void ShowPrize(const data::GetItemInfo& prize);
     engine::Object* Holder() const;
     engine::Tween Jump();
+    /// Ends the hop and stands the body upright in its place.
+    void StopHop();
 
     LuckyHammerPanelScript* rootCtrl_ = nullptr;
     bool tappable_ = false;

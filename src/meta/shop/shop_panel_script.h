@@ -6,7 +6,8 @@
 // stays open under the panel they open. Red dots on the doors say when the eggs can be played (more
 // than two hammers held) and when the turntable has something to offer (a free spin, or its hint is
 // due); the turntable dot follows its condition every frame while the shop is open. The offers show only
-// while the shop's offer gate is open, and report their exposure when they come into view.
+// while the shop's offer gate is open; the shop is not among the offers that report "qx_ad_exposure"
+// when they come into view.
 //
 // Ordered initialisation (Init) wires the buttons and the opening message. Main thread only.
 #include <array>

@@ -12,8 +12,10 @@
 #include "data/rules/stats_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "framework/messages/event_message.h"
 #include "framework/widgets/tip_panel_script.h"
 #include "modes/finding/camera_controller.h"
@@ -397,6 +399,23 @@ TEST_F(FindingPlay, AfterThirtyIdleSecondsAHandPointsAtTheFirstUnfoundCell) {
     EXPECT_TRUE(first.handAnim->activeSelf()) << "the tutorial item's cell, first in the strip";
     driver->Wait(3.5);
     EXPECT_FALSE(first.handAnim->activeSelf()) << "the hand shows for three seconds";
+}
+
+TEST_F(FindingPlay, AMiddleCellIsBroughtToTheMiddleOfTheStrip) {
+    Enter("Main_厨房");
+    auto& strip = Strip();
+    ASSERT_GE(strip.cellScripts().size(), 8u);
+    engine::Object& cell = strip.cellScripts().at(strip.cellScripts().size() / 2)->object();
+    bool called = false;
+    strip.OnSelect(cell, [&called] { called = true; });
+    driver->Wait(0.6);
+    EXPECT_TRUE(called);
+    auto centreX = [](engine::Object& o) {
+        return o.World().Apply(o.Require<engine::RectTransform>().rect().center()).x;
+    };
+    engine::Object& view = strip.scrollRect->object();
+    const float cellWidth = cell.World().ApplyVector({cell.Require<engine::RectTransform>().rect().size.x, 0}).x;
+    EXPECT_NEAR(centreX(cell), centreX(view), cellWidth * 0.1f) << "the cell stands in the middle of the view";
 }
 
 TEST_F(FindingPlay, StraightOnToTheNextLevelLeavesCameraAndRecordsRight) {

@@ -153,10 +153,7 @@ engine::Routine LevelFinishPanelScript::Celebrate() {
         if (engine::RectTransform* s = stars[static_cast<std::size_t>(i)].get())
             tweens.Scale(s->object(), 1.f, kStarPopSeconds)
                 .SetDelay(static_cast<float>(i) * kStarStagger)
-                .SetEase(engine::Ease::OutBack)
-                .OnStart([&rt] {
-                    data::SoundManager::PlayerEffectSound(rt, data::SoundManager::Sounds(rt).itemCollectedSound);
-                });
+                .SetEase(engine::Ease::OutBack);
     if (stats.FGStarCount >= 3)
         for (const auto& confetti : PaperParticles)
             if (engine::ParticleSystem* p = confetti.get()) p->Play();

@@ -8,6 +8,16 @@
 
 namespace modes {
 
+namespace {
+
+/// The world x of the middle of an object's rectangle (of its pivot, without one).
+float MiddleX(engine::Object& o) {
+    if (auto* rect = o.Get<engine::RectTransform>()) return o.World().Apply(rect->rect().center()).x;
+    return o.WorldPosition().x;
+}
+
+}  // namespace
+
 CellScroll PlanCellScroll(float cellX, float halfView, float contentWidth) {
     if (cellX < halfView) return CellScroll::ToStart;
     if (contentWidth - cellX < halfView) return CellScroll::ToEnd;
@@ -39,8 +49,9 @@ void ScrollToCell(engine::Runtime& runtime, engine::ui::ScrollRect& scroll, engi
         }
         case CellScroll::Centre: {
             scroll.StopMovement();
-            // Layout places the content by its anchored position, so that is what moves.
-            const float dxWorld = scroll.object().WorldPosition().x - cell.WorldPosition().x;
+            // The middles of the two rectangles meet, whatever their pivots. Layout places the content by
+            // its anchored position, so that is what moves.
+            const float dxWorld = MiddleX(scroll.object()) - MiddleX(cell);
             const float unit = content.parent() ? content.parent()->World().Scale().x : 1.f;
             const float dx = unit != 0 ? dxWorld / unit : 0.f;
             if (contentRect) {

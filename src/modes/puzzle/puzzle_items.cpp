@@ -281,8 +281,9 @@ void PuzzleGameToggleItem::RestoreStatus(const data::PGStatus& status) {
 }
 
 void PuzzleGameToggleItem::ToggleStatus() {
-    int next = currentIndex + 1;
     const int groups = static_cast<int>(statusObjs.size());
+    if (groups == 0) return;  // nothing to step through, not even back to a first group
+    int next = currentIndex + 1;
     if (next >= groups) {
         if (!isLoop) return;
         next = 0;

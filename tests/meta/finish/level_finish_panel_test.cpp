@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "data/rules/level_rules.h"
+#include "data/sound/sound_manager.h"
+#include "data/sound/sound_player.h"
 #include "engine/anim/particle_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/text/text_widget.h"
 #include "engine/ui/slider.h"
 #include "framework/commands/command_handler.h"
@@ -90,6 +94,26 @@ TEST_F(FinishPanelTest, ACompletedLevelLandsItsStarsAndWaitsForTheBarBeforeTheBu
 
     s.Tap(At("window/buttons/rightButton"), 0.5);
     EXPECT_EQ(s.CurrentScene(), "Main_卧室") << "the next level";
+}
+
+TEST_F(FinishPanelTest, TheOpeningSoundsTheCelebrationAloneWhileTheStarsLand) {
+    LevelScene s(Finish());
+    auto tone = [](const char* name) {
+        return engine::audio::AudioClip::FromPcm(std::vector<std::int16_t>(4000, 100), 8000, 1, name);
+    };
+    data::SoundManager asset;
+    asset.soundSet = {tone("music"), tone("correct"), tone("error"), tone("click"), tone("celebration"), tone("item")};
+    data::SoundManager::Init(s.runtime(), asset);
+    Play(s, 4);
+    ASSERT_TRUE(s.Shows(kPanel));
+    std::set<std::string> heard;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (const auto& source : data::SoundManager::player(s.runtime())->sources())
+            if (source && source->isPlaying() && source->clip) heard.insert(source->clip->name());
+        s.driver().Frames(1);
+    }
+    EXPECT_TRUE(heard.contains("celebration"));
+    EXPECT_FALSE(heard.contains("item")) << "the stars land without a sound of their own";
 }
 
 TEST_F(FinishPanelTest, TheLeftButtonGoesHomeAfterACompletedLevel) {

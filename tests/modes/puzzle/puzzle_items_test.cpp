@@ -99,6 +99,18 @@ TEST_F(Switched, ToggleStepsReportsAndFallsBackToGroupZero) {
     EXPECT_EQ(reports, 4) << "a looping toggle reports every step";
 }
 
+TEST(PuzzleToggleItem, WithoutGroupsAToggleDoesNothing) {
+    engine::Object o{"switch"};
+    auto& item = o.Add<PuzzleGameToggleItem>();
+    item.isLoop = true;
+    int reports = 0;
+    item.toggleEvent.Add([&] { ++reports; });
+    item.InitItem();
+    item.ToggleStatus();
+    EXPECT_EQ(item.currentIndex, 0);
+    EXPECT_EQ(reports, 0);
+}
+
 TEST(PuzzleItemUnlock, OnlyTheKeyUnlocksAndOnlyOnce) {
     engine::Object a{"key"}, b{"door"}, c{"other"};
     auto& key = a.Add<PuzzleGameBaseItem>();

@@ -21,7 +21,7 @@ void SceneRootScript::OnCreate() {
     framework::AddressableAsset_Template::SetRoots(rt, GameRoot.get(), UiRoot.get());
     ads::MyDorrinSDKManager::InitAnalystic(rt);
     rt.scheduler().EveryUpdate().Subscribe(rt.lifetime(), [&rt] {
-        if (engine::input::Touches::Of(rt).backPressed()) OnBackKey(rt);
+        if (engine::input::Touches::Of(rt).backHeld()) OnBackKey(rt);
     });
 }
 

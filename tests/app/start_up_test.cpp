@@ -9,6 +9,7 @@
 #include "data/sound/sound_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/error.h"
+#include "engine/input/touches.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_widget.h"
 #include "framework/scenes/scene_management_system.h"
@@ -83,6 +84,24 @@ TEST_F(GameRun, BackKeyOnTheHomeAsksThePlatformToExit) {
     driver->Frames(1);
     EXPECT_TRUE(Called(session->host(), "ExitGame"));
     EXPECT_TRUE(session->exitRequested());
+}
+
+TEST_F(GameRun, HoldingTheBackKeyOnTheHomeAsksInEveryFrameOfTheHold) {
+    Begin();
+    ASSERT_TRUE(UntilHome());
+    session->host().TakeCalls();
+    auto& touches = engine::input::Touches::Of(session->runtime());
+    auto exits = [&] {
+        int n = 0;
+        for (const auto& call : session->host().TakeCalls()) n += call.AsArray().at(0).AsString() == "ExitGame";
+        return n;
+    };
+    touches.HoldBack(true);
+    driver->Frames(3);
+    EXPECT_EQ(exits(), 3);
+    touches.HoldBack(false);
+    driver->Frames(2);
+    EXPECT_EQ(exits(), 0);
 }
 
 TEST_F(GameRun, BackKeyBeforeAnySceneDoesNothing) {

@@ -55,12 +55,13 @@ void DesktopInput::Handle(const RawInputEvent& e) {
             if (e.key == "Up") up_ = held;
             if (e.key == "Down") down_ = held;
             if (held && !e.repeat && e.key == "Space") shake_left_ = kShakeSeconds;
-            if (held && !e.repeat && e.key == "Escape") touches_.PressBack();
+            if (e.key == "Escape" && !e.repeat && held != escape_) touches_.HoldBack(escape_ = held);
             return;
         }
         case K::FocusLost:
             focused_ = false;
             left_ = right_ = up_ = down_ = false;  // key ups go elsewhere now
+            if (escape_) touches_.HoldBack(escape_ = false);
             if (mouse_down_) touches_.InjectCancel(0);
             mouse_down_ = false;
             UpdateFocus();

@@ -14,7 +14,7 @@
 //    face to the ground (0, 0, 1), Left and Right on that side (-1, 0, 0) and (1, 0, 0); a short press
 //    is a small nudge. Two arrows at once tip it toward a corner.
 //  - space shakes: about 0.3 s of large alternating acceleration on top of the tilt.
-//  - Escape is the back key.
+//  - Escape is the back key, held while it is held.
 //  - losing focus or being minimised sends the app to the background; it comes back when it has focus
 //    and is not minimised.
 #include <string>
@@ -75,7 +75,7 @@ private:
     Lifetime lifetime_;
     bool mouse_down_ = false;
     bool focused_ = true, minimized_ = false, background_ = false;
-    bool left_ = false, right_ = false, up_ = false, down_ = false;
+    bool left_ = false, right_ = false, up_ = false, down_ = false, escape_ = false;
     glm::vec2 tilt_{0, 0};  ///< degrees: x toward the right side, y top away from the player
     float shake_left_ = 0;
     struct Pinch {

@@ -45,6 +45,9 @@ void Touches::PointerLeft() {
 void Touches::PressBack() {
     queue_.push_back({Kind::Back});
 }
+void Touches::HoldBack(bool down) {
+    queue_.push_back({down ? Kind::BackDown : Kind::BackUp});
+}
 void Touches::SendBackground() {
     queue_.push_back({Kind::Background});
 }
@@ -89,7 +92,13 @@ bool Touches::Apply(const Pending& p, std::vector<bool>& notices) {
             hovering_ = false;
             return true;
         case Kind::Back:
-            back_pressed_ = true;
+            back_held_ = true;
+            return true;
+        case Kind::BackDown:
+            back_held_ = back_down_ = true;
+            return true;
+        case Kind::BackUp:
+            back_down_ = false;
             return true;
         case Kind::Background:
             if (background_) return true;
@@ -116,7 +125,7 @@ void Touches::BeginFrame(float realDt) {
         t.phase = TouchPhase::Stationary;
         t.delta = {0, 0};
     }
-    back_pressed_ = false;
+    back_held_ = false;
 
     std::vector<Pending> queue = std::move(queue_);
     queue_.clear();
@@ -135,6 +144,8 @@ void Touches::BeginFrame(float realDt) {
         }
     }
     queue_ = std::move(later);
+    // Down now, or pressed since the last frame even if it has come up again.
+    back_held_ = back_held_ || back_down_;
     // Input injected by these callbacks queues after what was held back.
     for (bool toBackground : notices) (toBackground ? on_background_ : on_foreground_).Call();
 }

@@ -51,8 +51,9 @@ public:
     /// Device acceleration in g, device axes (x right, y up the screen, z out of it). At rest upright,
     /// (0, -1, 0).
     glm::vec3 acceleration() const { return acceleration_; }
-    /// The back key went down since the last frame.
-    bool backPressed() const { return back_pressed_; }
+    /// The back key is down in this frame: held since an earlier one, or pressed since the last frame
+    /// (a press let go within one frame still counts for that frame).
+    bool backHeld() const { return back_held_; }
     /// Where the pointer is: the latest touch, or the cursor when one hovers.
     glm::vec2 pointerPosition() const { return pointer_; }
     /// A cursor hovers over the screen without touching (desktop mouse).
@@ -78,7 +79,10 @@ public:
     void PointerLeft();
     /// Takes effect at once.
     void SetAcceleration(glm::vec3 g) { acceleration_ = g; }
+    /// The back key goes down and comes up again: down for one frame.
     void PressBack();
+    /// The back key goes down and stays down, or comes up.
+    void HoldBack(bool down);
     void SendBackground();
     void SendForeground();
 
@@ -92,7 +96,7 @@ public:
     void BeginFrame(float realDt);
 
 private:
-    enum class Kind { Down, Move, Up, Cancel, Pointer, PointerLeft, Back, Background, Foreground };
+    enum class Kind { Down, Move, Up, Cancel, Pointer, PointerLeft, Back, BackDown, BackUp, Background, Foreground };
     struct Pending {
         Kind kind;
         int id = 0;
@@ -107,7 +111,8 @@ private:
     glm::vec3 acceleration_{0, -1, 0};
     glm::vec2 pointer_{0, 0};
     bool hovering_ = false;
-    bool back_pressed_ = false;
+    bool back_held_ = false;  // in this frame
+    bool back_down_ = false;  // until it comes up
     bool background_ = false;
     Listeners<> on_background_, on_foreground_;
     Listeners<float> before_frame_;

@@ -138,9 +138,18 @@ TEST_F(Desktop, KeysTiltShakeAndGoBack) {
 
     Key(K::KeyDown, "Escape");
     Frame();
-    EXPECT_TRUE(touches.backPressed());
+    EXPECT_TRUE(touches.backHeld());
     Frame();
-    EXPECT_FALSE(touches.backPressed());
+    EXPECT_TRUE(touches.backHeld()) << "held in every frame until the key comes up";
+    Key(K::KeyUp, "Escape");
+    Frame();
+    EXPECT_FALSE(touches.backHeld());
+    Key(K::KeyDown, "Escape");
+    Key(K::KeyUp, "Escape");
+    Frame();
+    EXPECT_TRUE(touches.backHeld()) << "a press within one frame counts for that frame";
+    Frame();
+    EXPECT_FALSE(touches.backHeld());
 }
 
 TEST_F(Desktop, LosingFocusGoesToTheBackgroundAndCancelsTheFinger) {

@@ -16,6 +16,7 @@
 #include "data/save/save_handler.h"
 #include "engine/core/log.h"
 #include "engine/driver/driver.h"
+#include "engine/input/event_dispatcher.h"
 #include "engine/input/pointer_events.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/object.h"
@@ -58,17 +59,15 @@ bool IsPanel(const std::string& name) {
 bool TakesTouches(const engine::Object& o) {
     for (const auto& c : o.components()) {
         if (c->destroyed()) continue;
-        const engine::Component* p = c.get();
-        if (dynamic_cast<const engine::input::PointerClickHandler*>(p) ||
-            dynamic_cast<const engine::input::PointerDownHandler*>(p) ||
-            dynamic_cast<const engine::input::BeginDragHandler*>(p) ||
-            dynamic_cast<const engine::input::DragHandler*>(p))
+        if (c->As<const engine::input::PointerClickHandler>() || c->As<const engine::input::PointerDownHandler>() ||
+            c->As<const engine::input::BeginDragHandler>() || c->As<const engine::input::DragHandler>())
             return true;
     }
     return false;
 }
 
-void Walk(engine::Object& o, const std::function<void(engine::Object&)>& visit) {
+template <class Visit>
+void Walk(engine::Object& o, const Visit& visit) {
     if (!o.activeInHierarchy()) return;
     visit(o);
     for (const auto& c : o.children()) Walk(*c, visit);
@@ -196,6 +195,7 @@ std::optional<RandomPlayer::Target> RandomPlayer::TargetOf(engine::Object& o) {
 
 std::vector<RandomPlayer::Target> RandomPlayer::Targets() {
     std::vector<Target> out;
+    engine::input::EventDispatcher::HeldTargets held(engine::input::EventDispatcher::Of(session_->runtime()));
     for (engine::Object* o : Touchables())
         if (auto t = TargetOf(*o)) out.push_back(std::move(*t));
     return out;
@@ -205,6 +205,7 @@ std::vector<RandomPlayer::Target> RandomPlayer::Targets() {
 // random order, the first one that can be touched is a fair draw among all that can.
 std::optional<RandomPlayer::Target> RandomPlayer::AnyTarget() {
     auto objects = Touchables();
+    engine::input::EventDispatcher::HeldTargets held(engine::input::EventDispatcher::Of(session_->runtime()));
     for (std::size_t n = objects.size(); n > 0; --n) {
         std::swap(objects[random_.Range(0, static_cast<int>(n))], objects[n - 1]);
         if (auto t = TargetOf(*objects[n - 1])) return t;

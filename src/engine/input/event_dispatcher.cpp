@@ -91,6 +91,16 @@ void EventDispatcher::RefreshTargets() {
 }
 
 std::vector<PointerHit> EventDispatcher::AllHits(glm::vec2 pixel) {
+    return Hits(pixel, false);
+}
+
+std::optional<PointerHit> EventDispatcher::TopHit(glm::vec2 pixel) {
+    auto hits = Hits(pixel, true);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<PointerHit> EventDispatcher::Hits(glm::vec2 pixel, bool topOnly) {
     std::vector<PointerHit> hits;
     if (!runtime_) return hits;
     glm::vec2 screen = runtime_->screen();
@@ -102,8 +112,10 @@ std::vector<PointerHit> EventDispatcher::AllHits(glm::vec2 pixel) {
 
     for (auto it = ui.rbegin(); it != ui.rend(); ++it) {  // drawn last is on top
         Component* c = it->component.get();
-        if (c && c->activeAndEnabled() && it->target->HitsScreenPoint(pixel, screen))
+        if (c && c->activeAndEnabled() && it->target->HitsScreenPoint(pixel, screen)) {
             hits.push_back({&c->object(), it->target, top, topWorld, true});
+            if (topOnly) return hits;  // nothing below it can come first
+        }
     }
 
     std::size_t worldStart = hits.size();
@@ -114,15 +126,10 @@ std::vector<PointerHit> EventDispatcher::AllHits(glm::vec2 pixel) {
             bool seen = std::any_of(hits.begin() + static_cast<std::ptrdiff_t>(worldStart), hits.end(),
                                     [&](const PointerHit& h) { return h.target == col; });
             if (!seen) hits.push_back({&col->object(), col, cam, world, false});
+            if (topOnly) return hits;
         }
     }
     return hits;
-}
-
-std::optional<PointerHit> EventDispatcher::TopHit(glm::vec2 pixel) {
-    auto hits = AllHits(pixel);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
 }
 
 // ---- state for code that asks

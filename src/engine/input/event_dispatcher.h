@@ -123,6 +123,8 @@ private:
     PointerEvent MakeEvent(int id, const Pointer& p, const std::optional<PointerHit>& hit) const;
     // Collects the cameras and interface targets, once per dispatch until a handler runs.
     void RefreshTargets();
+    // Every hit under the point, top first; with topOnly, stops at the first.
+    std::vector<PointerHit> Hits(glm::vec2 pixel, bool topOnly);
 
     template <class H>
     void Send(const Ref<Object>& target, PointerEvent& e, void (H::*fn)(PointerEvent&));

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     cli.add_option("--events", events, "events to play")->capture_default_str();
     cli.add_option("--seed", seed, "the seed of everything the player does")->capture_default_str();
     cli.add_option("--stuck", stuck, "events a screen may stay the same before it is probed")->capture_default_str();
-    cli.add_option("--every", every, "print a progress line every N events (0: none)");
+    cli.add_option("--every", every, "print a progress line every N events, and each new fault (0: none)");
     cli.add_option("--kills", kills, "instead of playing: kill the game this many times while it plays");
     cli.add_option("--kill-ms", killMillis, "kill each child within this many milliseconds")->capture_default_str();
     cli.add_option("--data-dir", dataDir, "the data folder (default: a fresh temporary one)");
@@ -50,13 +50,18 @@ int main(int argc, char** argv) {
         }
         fuzz::RandomPlayer player({.paths = paths, .seed = seed, .stuckEvents = stuck});
         long done = 0;
+        std::size_t told = 0;
         while (done < events) {
             const long chunk = every > 0 ? std::min(every, events - done) : events - done;
             const bool going = player.Play(chunk);
             done += chunk;
-            if (every > 0)
+            if (every > 0) {
                 std::cerr << "events " << player.eventsPlayed() << ", restarts " << player.restarts() << ", faults "
                           << player.faults().size() << ", scenes " << player.coverage().scenes.size() << std::endl;
+                // A long run's faults show as they come, not only in the report at its end.
+                for (; told < player.faults().size(); ++told)
+                    std::cerr << fuzz::Describe(player.faults()[told]) << std::endl;
+            }
             if (!going) break;
         }
         std::cout << player.Report();

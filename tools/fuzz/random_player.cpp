@@ -480,10 +480,13 @@ std::string RandomPlayer::Report() const {
     list("scenes never seen", UnseenScenes());
     list("panels seen", coverage_.panels);
     list("events played", coverage_.events);
-    for (const auto& f : faults_)
-        out << fmt::format("\nFAULT after event {} [{}] on {}:\n  {}\nled there by:\n{}", f.event, f.check, f.scene,
-                           f.what, f.history);
+    for (const auto& f : faults_) out << "\n" << Describe(f);
     return out.str();
+}
+
+std::string Describe(const Fault& f) {
+    return fmt::format("FAULT after event {} [{}] on {}:\n  {}\nled there by:\n{}", f.event, f.check, f.scene, f.what,
+                       f.history);
 }
 
 }  // namespace fuzz

@@ -57,6 +57,9 @@ struct Fault {
     std::string history;  ///< the events that led there, oldest first
 };
 
+/// A fault as the report prints it: when, which check, on what screen, and the events that led there.
+std::string Describe(const Fault& f);
+
 /// What a run saw.
 struct Coverage {
     std::set<std::string> scenes;  ///< scene names shown

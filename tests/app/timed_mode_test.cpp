@@ -5,6 +5,7 @@
 #include "app/session_fixture.h"
 #include "data/catalogue/level_data.h"
 #include "data/rules/stats_manager.h"
+#include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/text/text_widget.h"
 #include "engine/ui/scroll_rect.h"
@@ -83,6 +84,7 @@ TEST_F(TimedMode, ARoundPlayedByTouchesEndsOnTheLeaderboard) {
     ASSERT_TRUE(Until([&] { return round() && round()->playing(); }));
     EXPECT_EQ(session->sceneName(), "Game_大找茬");
     EXPECT_EQ(stats().TmpHLItem, 3);
+    EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{}) << "the reward is no error";
     EXPECT_EQ(stats().TargetFindingGameRemainTime > 80, true);
     driver->Wait(0.5);
 

@@ -185,7 +185,8 @@ void TargetFindingGameEntranceScript::StartWithVideo() {
     // The start stands even if the entrance is gone when the reward arrives: it touches nothing of it.
     ads::AdvertismentManager::Of(rt).ShowRV(
         [&rt] {
-            engine::log::Error("进入添加手电筒广告回调");
+            // A note that the reward came, not an error: error lines are what the test tools take for faults.
+            engine::log::Info("进入添加手电筒广告回调");
             data::SaveHandler& save = data::SaveHandler::Of(rt);
             data::StatsManager::Of(rt).SetTmpHLItem(kOfferedFlashlights);
             const int count = save.GetSystemData(enterCountsID, 1);

@@ -89,9 +89,13 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::vector<std::uint8_t> bytes,
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw IoError("cannot read sound " + path);
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole file: byte by byte, the longer scores took most of a sound library's load.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) throw IoError("cannot read sound " + path);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw IoError("cannot read sound " + path);
     return FromBytes(std::move(bytes), path);
 }
 

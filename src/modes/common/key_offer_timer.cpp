@@ -13,11 +13,12 @@ KeyOfferTimer::KeyOfferTimer(engine::Component& owner, std::string position, eng
 
 void KeyOfferTimer::ShowADPopUp() {
     if (isShow_) return;
-    // A fresh slot ends the timer that was pending in the old one.
-    disposable_ = std::make_unique<engine::Lifetime>();
-    engine::Tweens::Of(owner_.runtime())
-        .DelayedCall(
-            kWaitSeconds, [this] { Offer(); }, *disposable_);
+    // The pending count ends here, or with the bar: a bar destroyed in the frame its count runs out must
+    // not offer from outside the tree.
+    pending_.Kill();
+    pending_ = engine::Tweens::Of(owner_.runtime())
+                   .DelayedCall(
+                       kWaitSeconds, [this] { Offer(); }, owner_.lifetime());
 }
 
 void KeyOfferTimer::Offer() {

@@ -5,10 +5,9 @@
 // three seconds of an offer (a bar that restarts it on every find thus never offers to a quick player).
 //
 // Owned by a bar component; its timers end with the owner's lifetime. Main thread only.
-#include <memory>
 #include <string>
 
-#include "engine/core/lifetime.h"
+#include "engine/anim/tween.h"
 #include "engine/scene/ref.h"
 
 namespace engine {
@@ -40,7 +39,7 @@ private:
     engine::Component& owner_;
     std::string position_;
     engine::Ref<engine::RectTransform> endPos_;
-    std::unique_ptr<engine::Lifetime> disposable_;
+    engine::Tween pending_;  ///< the running count to the next offer
     bool isShow_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/text/text_widget.h"
 #include "framework/animation/animation_controller.h"
 #include "modes/common/level_buttons.h"
@@ -126,6 +127,30 @@ TEST(LevelTopPanelTest, TheKeyOfferComesEveryTwentyThreeSecondsUnlessFindsKeepRe
     diff.driver().Wait(20.2);
     ASSERT_EQ(diff.offers.size(), 1u);
     EXPECT_EQ(diff.offers[0].levelName, "找不同_获取钥匙");
+}
+
+TEST(LevelTopPanelTest, ABarDestroyedInTheFrameItsOfferFallsDueOffersNothing) {
+    // The frame in which the offer falls due, counted on a bar left alone.
+    int due = 0;
+    {
+        LevelScene s;
+        s.StartLevel();
+        while (s.offers.empty() && due < 60 * 30) {
+            s.driver().Frames(1);
+            ++due;
+        }
+        ASSERT_EQ(s.offers.size(), 1u);
+    }
+    // Left in that very frame (a scene change destroys the bar before the timers run): nothing is offered
+    // and nothing fails.
+    LevelScene s;
+    s.StartLevel();
+    s.driver().Frames(due - 1);
+    engine::log::TakeErrors();
+    s.Find("FindingGameTopPanel").Destroy();
+    s.driver().Frames(2);
+    EXPECT_TRUE(s.offers.empty());
+    EXPECT_EQ(engine::log::TakeErrors(), std::vector<std::string>{});
 }
 
 TEST(LevelTopPanelTest, TheHammerCounterShowsTheHammersAndSwingsOnlyWithSome) {

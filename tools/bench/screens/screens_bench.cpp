@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "ads/inter_ad_panel_script.h"
+#include "ads/interstitial_timers.h"
 #include "app/session.h"
 #include "data/catalogue/catalogue_entries.h"
 #include "data/catalogue/level_title_info.h"
@@ -135,6 +137,25 @@ public:
     static void Require(bool ok, const std::string& what) {
         if (!ok) throw std::runtime_error("the game never reached " + what);
     }
+
+    /// Stands idle until the idle interstitial has come and gone once.
+    void IdleThroughInterstitial() {
+        const double wait = ads::InterstitialTimers::kIdleSeconds + 5;
+        for (int frames = 0; frames < wait / engine::driver::Driver::kFrame && !PlayingInterstitial(); ++frames)
+            driver_->Frames(1);
+        Require(PlayingInterstitial(), "the idle interstitial");
+        EndOfInterstitial();
+    }
+
+    /// Plays on until no interstitial is in progress: its countdown and the host's card come and go.
+    void EndOfInterstitial() {
+        const double wait = ads::InterAdPanelScript::kCountSeconds + host::DesktopHost::kInterstitialSeconds + 5;
+        for (int frames = 0; frames < wait / engine::driver::Driver::kFrame && PlayingInterstitial(); ++frames)
+            driver_->Frames(1);
+        Require(!PlayingInterstitial(), "the interstitial's end");
+    }
+
+    bool PlayingInterstitial() { return ads::InterAdPlayback::Of(rt()).isPlayingAd; }
 
     /// Enters a scene as a level cell does (a level) or as a tab does (a home), and waits until it is placed.
     void Enter(const std::string& scene) {
@@ -297,6 +318,7 @@ void SceneChanges(Game& game, int changes) {
                                             "Main_厨房",       kFirstHome};
     auto counts = [&] {
         game.driver().Frames(kChangeFrames);
+        game.EndOfInterstitial();  // its countdown and the host's card are not counted as kept
         return game.driver().Stats();
     };
     engine::json::Value first, last;
@@ -308,7 +330,13 @@ void SceneChanges(Game& game, int changes) {
                 game.driver().Frames(kChangeFrames);
                 ++done;
             }
-            if (done == static_cast<int>(round.size())) first = counts();
+            if (done == static_cast<int>(round.size())) {
+                // The interstitial panel makes its show and hide tweens the first time it shows and keeps
+                // them for the run: the idle interstitial comes once before the first counts, so that
+                // what every run makes once is not read as growth.
+                game.IdleThroughInterstitial();
+                first = counts();
+            }
         }
         last = counts();
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/ref.h"
 #include "framework/widgets/instance_slot.h"
+#include "framework/widgets/scene_change.h"
 
 namespace framework {
 
@@ -17,6 +18,7 @@ void MaskPanelScript::ShowMask(bool state) {
 
 void MaskPanelScript::OnCreate() {
     InstanceSlot<MaskPanelScript>::Set(runtime(), *this);
+    OnSceneChangeBegins(runtime(), lifetime(), [this] { ShowMask(false); });
     object().SetActive(false);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/rect_transform.h"
 #include "framework/widgets/instance_slot.h"
 #include "framework/widgets/mask_panel_script.h"
+#include "framework/widgets/scene_change.h"
 
 namespace framework {
 
@@ -62,6 +63,18 @@ void TipPanelScript::OnCreate() {
     // After layout and the tweens, before drawing: the holes show where the masks are this frame.
     runtime().AddPass(
         engine::Runtime::Phase::Late, [this](const engine::FrameTime&) { Follow(); }, lifetime());
+    OnSceneChangeBegins(runtime(), lifetime(), [this] { Close(); });
+    object().SetActive(false);
+}
+
+void TipPanelScript::Close() {
+    if (!object().activeSelf()) return;
+    engine::Tweens& tweens = engine::Tweens::Of(runtime());
+    for (const auto& mask : {mask1, mask2})
+        if (engine::Object* m = mask.get()) tweens.KillTweensOf(*m);
+    if (auto* dim = background.get()) tweens.KillTweensOf(dim->object());  // a fade-out and its action
+    targetName.clear();
+    clickAction = nullptr;
     object().SetActive(false);
 }
 

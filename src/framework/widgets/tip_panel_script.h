@@ -17,7 +17,8 @@
 //
 // The panel is authored active; the script becomes the runtime's tip and hides its object when created.
 // One request at a time: a new ShowTip replaces target and action and stops what the previous one still
-// had running (its scale tweens, a fade-out after a click). The tip hides the input mask (MaskPanelScript)
+// had running (its scale tweens, a fade-out after a click). A scene change ends the tip unanswered: the
+// panel stays across scenes, its target does not. The tip hides the input mask (MaskPanelScript)
 // when its cut-outs have shrunk, whether or not the caller showed it. Main thread only.
 #include <functional>
 #include <string>
@@ -83,6 +84,8 @@ protected:
     bool wantsUpdate() const override { return false; }
 
 private:
+    /// Hides the tip with nothing run: no action, no fade still to come.
+    void Close();
     void Show(glm::vec3 pos, const glm::vec3* pos2, glm::vec2 size, std::string target, ClickAction action);
     /// Places a mask and starts its shrink; `last` hides the input mask when it ends.
     void Open(engine::Object& mask, glm::vec3 pos, glm::vec2 size, bool last);

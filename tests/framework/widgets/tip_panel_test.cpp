@@ -9,6 +9,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "framework/messages/event_message.h"
 #include "framework/widgets/mask_panel_script.h"
 #include "framework/widgets/widget_fixture.h"
 
@@ -143,6 +144,45 @@ TEST_F(TipFixture, TwoCutOutsMarkTheSameSpotInBothPictures) {
     scene.driver->Tap(scene.ScreenOf({-1.5f, 3.0f}));
     scene.driver->Wait(0.5);
     EXPECT_EQ(clicked, std::vector<std::string>{"left"});
+}
+
+TEST_F(TipFixture, ASceneChangeEndsTheTipAndTheMaskUnanswered) {
+    auto sceneChange = [&] {
+        EventMessage m;
+        m.type = EventType::StartEnterScene;
+        m.senderName = "Main_Next";
+        rt.broker().Publish(m);
+    };
+    Thing("apple", {1.8f, -2.0f});
+    // While the cut-out still shrinks, the mask up: both go, and the shrink no longer runs.
+    mask.ShowMask(true);
+    TipPanelScript::ShowTip(rt, {1.8f, -2.0f, 0}, {120, 120}, "apple", Record());
+    scene.driver->Frames(2);
+    sceneChange();
+    EXPECT_FALSE(tipObject.activeSelf());
+    EXPECT_FALSE(mask.object().activeSelf());
+    scene.driver->Wait(0.5);
+    EXPECT_FALSE(tipObject.activeSelf());
+    scene.driver->Tap(scene.ScreenOf({1.8f, -2.0f}));
+    scene.driver->Wait(0.5);
+    EXPECT_TRUE(clicked.empty());
+
+    // Clicked, fading out, when the change begins: the action belonged to the screen being left.
+    TipPanelScript::ShowTip(rt, {1.8f, -2.0f, 0}, {120, 120}, "apple", Record());
+    scene.driver->Wait(0.5);
+    scene.driver->Tap(scene.ScreenOf({1.8f, -2.0f}));
+    sceneChange();
+    scene.driver->Wait(TipPanelScript::kCloseSeconds * 2);
+    EXPECT_FALSE(tipObject.activeSelf());
+    EXPECT_TRUE(clicked.empty());
+
+    // The next screen's tip works as ever.
+    TipPanelScript::ShowTip(rt, {1.8f, -2.0f, 0}, {120, 120}, "apple", Record());
+    scene.driver->Wait(0.5);
+    EXPECT_FLOAT_EQ(dim.GetColor().a, TipPanelScript::kDimAlpha);
+    scene.driver->Tap(scene.ScreenOf({1.8f, -2.0f}));
+    scene.driver->Wait(0.5);
+    EXPECT_EQ(clicked, std::vector<std::string>{"apple"});
 }
 
 TEST_F(TipFixture, TheInputMaskSwallowsTouchesWhileShown) {

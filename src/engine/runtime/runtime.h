@@ -37,7 +37,8 @@ public:
         float pixelDensity = 1;
         /// Worker threads of the entity world's jobs and of the asset loader.
         unsigned jobWorkers = 2;
-        unsigned loadWorkers = 2;
+        /// Four, so that a screen's large pictures are read ahead side by side (a start-up waits on them).
+        unsigned loadWorkers = 4;
     };
 
     /// The entity world's group that runs in every frame before the per-frame streams.

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
@@ -17,9 +20,30 @@ struct Fonts::Face {
     bool complained = false;
     int px = 0, style = -1, outline = -1;
     std::map<int, std::pair<float, float>> lines;  // pixel size -> line height, ascent
+    // The file's bytes, which the font reads from: it goes back to its tables for every new glyph and
+    // size, and from the file each of those reads was a seek and a read call.
+    std::vector<unsigned char> bytes;
 
     ~Face() {
         if (font) TTF_CloseFont(font);
+    }
+    // Opens `file` from memory at 32 px; false, with the reason in `why`, when it cannot.
+    bool Open(std::string& why) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (!in.good() && !in.eof()) {
+            why = "cannot read the file";
+            return false;
+        }
+        SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        font = rw ? TTF_OpenFontRW(rw, 1, 32) : nullptr;
+        if (!font) {
+            why = bytes.empty() ? std::string("the file is empty or missing") : std::string(TTF_GetError());
+            bytes.clear();
+            return false;
+        }
+        px = 32;
+        return true;
     }
     // Puts the font in the state asked for; SDL_ttf keeps one size, style and outline at a time.
     bool Use(int size, bool bold, int outlinePx) {
@@ -69,14 +93,11 @@ Fonts::~Fonts() {
 }
 
 int Fonts::AddFace(const std::string& name, const std::string& file) {
-    TTF_Font* font = TTF_OpenFont(file.c_str(), 32);
-    if (!font) throw IoError("cannot open font " + file + ": " + TTF_GetError());
-    auto it = names_.find(name);
-    int id = it != names_.end() ? it->second : static_cast<int>(faces_.size());
     auto face = std::make_unique<Face>();
     face->file = file;
-    face->font = font;
-    face->px = 32;
+    if (std::string why; !face->Open(why)) throw IoError("cannot open font " + file + ": " + why);
+    auto it = names_.find(name);
+    int id = it != names_.end() ? it->second : static_cast<int>(faces_.size());
     if (id < static_cast<int>(faces_.size()))
         faces_[id] = std::move(face);
     else
@@ -102,10 +123,8 @@ Fonts::Face& Fonts::FaceAt(int face) {
         f.complained = true;
         if (f.file.empty()) {
             log::Error("no font found: text will not show (looked in {} places)", DefaultFontFiles().size());
-        } else if (!(f.font = TTF_OpenFont(f.file.c_str(), 32))) {
-            log::Error("cannot open font {}: {}", f.file, TTF_GetError());
-        } else {
-            f.px = 32;
+        } else if (std::string why; !f.Open(why)) {
+            log::Error("cannot open font {}: {}", f.file, why);
         }
     }
     return f;

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "engine/render/test_canvas.h"
 
+#include "engine/core/error.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/runtime/runtime.h"
 #include "engine/text/fonts.h"
@@ -73,6 +78,31 @@ TEST_F(TextWidgetTest, ReportsTextThatDoesNotFitAndItsPreferredSize) {
     text->maxSize = 30;
     EXPECT_FALSE(text->clipped());
     EXPECT_LT(text->layout().fontSize, 30.f);
+}
+
+TEST_F(TextWidgetTest, AFaceThatCannotBeOpenedIsRefusedByNameAndTheOthersStay) {
+    Fonts& fonts = rt.Slot<Fonts>();
+    const std::string missing = testing::TempDir() + "no_such_font.ttf";
+    const std::string garbage = testing::TempDir() + "not_a_font.ttf";
+    std::ofstream(garbage) << "these bytes are no font";
+    for (const std::string& file : {missing, garbage}) {
+        try {
+            fonts.AddFace("default", file);
+            ADD_FAILURE() << file << " was taken for a font";
+        } catch (const IoError& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+        }
+    }
+    // A face opened from memory renders as the default one did.
+    std::string installed;
+    for (const std::string& f : Fonts::DefaultFontFiles())
+        if (installed.empty() && std::filesystem::exists(f)) installed = f;
+    const int id = fonts.AddFace("second", installed);
+    text->font = "second";
+    Draw();
+    EXPECT_EQ(fonts.FaceId("second"), id);
+    EXPECT_GT(list.vertices().size(), 0u);
+    EXPECT_FALSE(text->clipped());
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <optional>
 
 #include "engine/core/error.h"
+#include "engine/storage/file_system.h"
 
 namespace engine::audio {
 
@@ -90,13 +90,9 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(std::vector<std::uint8_t> bytes,
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path) {
     // One read of the whole file: byte by byte, the longer scores took most of a sound library's load.
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-    if (size < 0) throw IoError("cannot read sound " + path);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) throw IoError("cannot read sound " + path);
-    return FromBytes(std::move(bytes), path);
+    const std::optional<std::string> file = storage::RealFileSystem()->Read(path);
+    if (!file) throw IoError("cannot read sound " + path);
+    return FromBytes(std::vector<std::uint8_t>(file->begin(), file->end()), path);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromPcm(const std::vector<std::int16_t>& samples, int sampleRate, int channels,

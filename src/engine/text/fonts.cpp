@@ -5,12 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/error.h"
 #include "engine/core/log.h"
+#include "engine/storage/file_system.h"
 
 namespace engine::text {
 
@@ -22,23 +23,28 @@ struct Fonts::Face {
     std::map<int, std::pair<float, float>> lines;  // pixel size -> line height, ascent
     // The file's bytes, which the font reads from: it goes back to its tables for every new glyph and
     // size, and from the file each of those reads was a seek and a read call.
-    std::vector<unsigned char> bytes;
+    std::string bytes;
 
     ~Face() {
         if (font) TTF_CloseFont(font);
     }
     // Opens `file` from memory at 32 px; false, with the reason in `why`, when it cannot.
     bool Open(std::string& why) {
-        std::ifstream in(file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) {
-            why = "cannot read the file";
+        try {
+            std::optional<std::string> read = storage::RealFileSystem()->Read(file);
+            if (!read || read->empty()) {
+                why = "the file is empty or missing";
+                return false;
+            }
+            bytes = std::move(*read);
+        } catch (const IoError& e) {
+            why = e.what();
             return false;
         }
-        SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         font = rw ? TTF_OpenFontRW(rw, 1, 32) : nullptr;
         if (!font) {
-            why = bytes.empty() ? std::string("the file is empty or missing") : std::string(TTF_GetError());
+            why = TTF_GetError();
             bytes.clear();
             return false;
         }

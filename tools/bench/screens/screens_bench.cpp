@@ -60,6 +60,10 @@ constexpr int kChangeFrames = 20;
 constexpr int kPatienceFrames = 600;
 constexpr const char* kFirstHome = "Main_普通寻物";
 
+int FramesOf(double seconds) {
+    return static_cast<int>(seconds / engine::driver::Driver::kFrame);
+}
+
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -127,8 +131,8 @@ public:
     engine::Runtime& rt() { return session_->runtime(); }
     engine::driver::Driver& driver() { return *driver_; }
 
-    bool Until(const std::function<bool()>& done) {
-        for (int i = 0; i < kPatienceFrames && !done(); ++i) {
+    bool Until(const std::function<bool()>& done, int patienceFrames = kPatienceFrames) {
+        for (int i = 0; i < patienceFrames && !done(); ++i) {
             driver_->Frames(1);
             std::this_thread::yield();
         }
@@ -140,19 +144,15 @@ public:
 
     /// Stands idle until the idle interstitial has come and gone once.
     void IdleThroughInterstitial() {
-        const double wait = ads::InterstitialTimers::kIdleSeconds + 5;
-        for (int frames = 0; frames < wait / engine::driver::Driver::kFrame && !PlayingInterstitial(); ++frames)
-            driver_->Frames(1);
-        Require(PlayingInterstitial(), "the idle interstitial");
+        Require(Until([&] { return PlayingInterstitial(); }, FramesOf(ads::InterstitialTimers::kIdleSeconds + 5)),
+                "the idle interstitial");
         EndOfInterstitial();
     }
 
     /// Plays on until no interstitial is in progress: its countdown and the host's card come and go.
     void EndOfInterstitial() {
-        const double wait = ads::InterAdPanelScript::kCountSeconds + host::DesktopHost::kInterstitialSeconds + 5;
-        for (int frames = 0; frames < wait / engine::driver::Driver::kFrame && PlayingInterstitial(); ++frames)
-            driver_->Frames(1);
-        Require(!PlayingInterstitial(), "the interstitial's end");
+        const double most = ads::InterAdPanelScript::kCountSeconds + host::DesktopHost::kInterstitialSeconds + 5;
+        Require(Until([&] { return !PlayingInterstitial(); }, FramesOf(most)), "the interstitial's end");
     }
 
     bool PlayingInterstitial() { return ads::InterAdPlayback::Of(rt()).isPlayingAd; }
